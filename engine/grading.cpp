@@ -1,0 +1,39 @@
+#include "engine/grading.h"
+
+#include "runtime/checked_int16.h"
+#include "runtime/number_reading.h"
+#include "runtime/number_text.h"
+#include "runtime/rounding.h"
+
+namespace tallywick {
+
+Verdict judgeAnswer(const QuizState& state, std::string_view typedText) {
+    const float typed = toSingle(readLeadingNumber(typedText));
+    return typed == state.answer ? Verdict::Right : Verdict::Wrong;
+}
+
+void countAnswer(QuizState& state, Verdict verdict) {
+    std::int16_t& counter = verdict == Verdict::Right ? state.rightCount : state.wrongCount;
+    counter = checkedIncrement(counter);
+}
+
+Verdict gradeAnswer(QuizState& state, std::string_view typedText,
+                    const std::function<void(Verdict)>& betweenJudgmentAndCount) {
+    const Verdict verdict = judgeAnswer(state, typedText);
+    betweenJudgmentAndCount(verdict);
+    countAnswer(state, verdict);
+    return verdict;
+}
+
+std::string countText(const QuizState& state, Verdict verdict) {
+    return integerText(verdict == Verdict::Right ? state.rightCount : state.wrongCount);
+}
+
+std::string accuracyText(const QuizState& state) {
+    const std::int16_t total = checkedAdd(state.rightCount, state.wrongCount);
+    // Tenths of a percent, so that 62.5 per mille shows as 6.2% and 187.5 as 18.8%.
+    const double perMille = static_cast<double>(state.rightCount) / total * 1000.0;
+    return doubleText(roundHalfToEven(perMille) / 10.0) + "%";
+}
+
+} // namespace tallywick

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/quiz_state.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tallywick {
+
+enum class Verdict { Right, Wrong };
+
+// What the accuracy label shows before the first answer. Only this text has two decimals.
+inline constexpr const char* InitialAccuracyText = "0.00%";
+
+// The first half of grading: reads the number at the start of the typed text, rounds it to
+// single precision and compares it exactly with the answer. Changes nothing. Throws
+// OverflowError for a number beyond the single range.
+Verdict judgeAnswer(const QuizState& state, std::string_view typedText);
+
+// The second half: one more right or wrong answer. Throws OverflowError when that
+// counter already holds 32767, which then stays as it was.
+void countAnswer(QuizState& state, Verdict verdict);
+
+// Grades one answer: judgment, then whatever must happen between the halves (the answer
+// step writes the log line there), then the count. An error in the judgment stops
+// everything; an error in the count comes after the callback has run.
+Verdict gradeAnswer(QuizState& state, std::string_view typedText,
+                    const std::function<void(Verdict)>& betweenJudgmentAndCount);
+
+// The count that just moved, as its label shows it: rightCount after Right, wrongCount
+// after Wrong.
+std::string countText(const QuizState& state, Verdict verdict);
+
+// The share of right answers as the accuracy label shows it: "66.7%", "6.2%", "100%".
+// Only meaningful once an answer has been counted. Throws OverflowError when the two
+// counters add up to more than 32767.
+std::string accuracyText(const QuizState& state);
+
+} // namespace tallywick

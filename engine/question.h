@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/quiz_state.h"
+
+#include <string>
+
+namespace tallywick {
+
+class RandomSource;
+
+// Reseeds the source from the clock and draws a new question: num1, num2 (1..10) and the
+// operator (1..4), in that order, then computes its answer. Leaves the counters alone.
+void newQuestion(QuizState& state, RandomSource& random);
+
+// The question as shown to the user: "7+3", "10/3", "3-8".
+std::string questionText(const QuizState& state);
+
+} // namespace tallywick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/grading.h"
+#include "engine/quiz_state.h"
+#include "runtime/tab_text_surface.h"
+
+#include <string_view>
+
+namespace tallywick {
+
+// The running record of answers inside the log box: one line per answer, erased after
+// every sixteenth answer and whenever the user clears it.
+using ResultsLog = TabTextSurface;
+
+inline constexpr int MarkColumn = 13;   // where "√" or "×" stands
+inline constexpr int ResultColumn = 15; // where a wrong answer's correct result stands
+
+// Writes one answer's line: the question, "=" and the text exactly as typed, then "√" at
+// the mark column, or "×" there and "正确结果为：" with the correct result at the
+// result column. A prefix that runs past the mark column pushes the rest one line down.
+void writeResultLine(ResultsLog& log, const QuizState& state, std::string_view typedText,
+                     Verdict verdict);
+
+// Erases the log and puts the writing position back at the top left.
+void clearLog(ResultsLog& log);
+
+// True after every sixteenth answer since the quiz began, counted in answers, not lines:
+// a manual clear does not move the next automatic one.
+bool autoClearDue(const QuizState& state);
+
+} // namespace tallywick

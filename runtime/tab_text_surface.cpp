@@ -1,0 +1,30 @@
+#include "runtime/tab_text_surface.h"
+
+namespace tallywick {
+
+void TabTextSurface::writeText(std::string_view utf8Text) {
+    if (utf8Text.empty())
+        return;
+    pieces_.push_back({x_, y_, std::string(utf8Text)});
+    x_ += metrics_.textWidth(utf8Text);
+}
+
+void TabTextSurface::tabToColumn(int column) {
+    const int columnStart = (column - 1) * metrics_.columnWidth();
+    if (x_ > columnStart)
+        y_ += metrics_.lineHeight();
+    x_ = columnStart;
+}
+
+void TabTextSurface::endLine() {
+    x_ = 0;
+    y_ += metrics_.lineHeight();
+}
+
+void TabTextSurface::clear() {
+    pieces_.clear();
+    x_ = 0;
+    y_ = 0;
+}
+
+} // namespace tallywick

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that Tallywick needs and this machine lacks.
+#   install-deps.sh run    what building and running the program needs
+#   install-deps.sh test   that, and what the test suite needs
+set -euo pipefail
+
+build_packages=(
+    cmake ninja-build g++      # the build
+    qt6-base-dev libgl-dev     # Qt 6 Core, Gui, Widgets and Test (Qt's Gui headers want GL)
+    fonts-arphic-uming         # AR PL UMing CN: the Song face the window is laid out for
+)
+test_packages=()
+
+case "${1:-}" in
+run) wanted=("${build_packages[@]}") ;;
+test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,176 @@
+#include "engine/grading.h"
+#include "runtime/runtime_error.h"
+#include "text_helpers.h"
+
+#include <QTest>
+
+using namespace tallywick;
+
+Q_DECLARE_METATYPE(Verdict)
+
+QuizState stateWithAnswer(float answer) {
+    QuizState state;
+    state.answer = answer;
+    return state;
+}
+
+class TestGrading : public QObject {
+    Q_OBJECT
+
+private slots:
+    void judgment_data();
+    void judgment();
+    void judgmentOverflowsBeyondSingleRange();
+    void gradingRunsTheLineBetweenTheHalves();
+    void countOverflowKeepsCounterAfterTheLine_data();
+    void countOverflowKeepsCounterAfterTheLine();
+    void countText();
+    void accuracyText_data();
+    void accuracyText();
+    void accuracyOverflowsAboveTotalLimit();
+};
+
+void TestGrading::judgment_data() {
+    QTest::addColumn<float>("answer");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Verdict>("verdict");
+
+    QTest::newRow("right whole") << 10.0f << "10" << Verdict::Right;
+    QTest::newRow("wrong whole") << 10.0f << "11" << Verdict::Wrong;
+    QTest::newRow("empty vs 10") << 10.0f << "" << Verdict::Wrong;
+    QTest::newRow("empty vs 0") << 0.0f << "" << Verdict::Right;
+    QTest::newRow("letters vs 0") << 0.0f << "abc" << Verdict::Right;
+    QTest::newRow("minus zero vs 0") << 0.0f << "-0" << Verdict::Right;
+    QTest::newRow("0.0 vs 0") << 0.0f << "0.0" << Verdict::Right;
+    QTest::newRow("5 before any question") << 0.0f << "5" << Verdict::Wrong;
+    QTest::newRow("trailing letters") << 12.0f << "12abc" << Verdict::Right;
+    QTest::newRow("fraction typed") << 1.0f << "1/3" << Verdict::Right;
+    QTest::newRow("trailing minus") << 4.0f << "4-" << Verdict::Right;
+    QTest::newRow("comma 0,33") << 0.33f << "0,33" << Verdict::Wrong;
+    QTest::newRow("comma 1,5") << 1.5f << "1,5" << Verdict::Wrong;
+    QTest::newRow("0.33 for 1/3") << 0.33f << "0.33" << Verdict::Right;
+    QTest::newRow(".33 for 1/3") << 0.33f << ".33" << Verdict::Right;
+    QTest::newRow("0.333 for 1/3") << 0.33f << "0.333" << Verdict::Wrong;
+    QTest::newRow("0.12 for 1/8") << 0.12f << "0.12" << Verdict::Right;
+    QTest::newRow("0.125 for 1/8") << 0.12f << "0.125" << Verdict::Wrong;
+    QTest::newRow("negative") << -4.0f << "-4" << Verdict::Right;
+    QTest::newRow("plus sign") << 4.0f << "+4" << Verdict::Right;
+    QTest::newRow("same single above") << 12.0f << "12.0000001" << Verdict::Right;
+    QTest::newRow("next single above") << 12.0f << "12.000001" << Verdict::Wrong;
+    QTest::newRow("same single 0.33") << 0.33f << "0.33000001" << Verdict::Right;
+    QTest::newRow("next single 0.33") << 0.33f << "0.3300001" << Verdict::Wrong;
+    QTest::newRow("full width") << 12.0f << QStringLiteral("１２") << Verdict::Right;
+    QTest::newRow("38 digits") << 10.0f << QString(38, QLatin1Char('9')) << Verdict::Wrong;
+    QTest::newRow("40 digits behind zeros")
+        << 10.0f << QStringLiteral("000") + QString(37, QLatin1Char('1')) << Verdict::Wrong;
+}
+
+void TestGrading::judgment() {
+    QFETCH(float, answer);
+    QFETCH(QString, typed);
+    const QuizState state = stateWithAnswer(answer);
+    QTEST(judgeAnswer(state, utf8(typed)), "verdict");
+}
+
+void TestGrading::judgmentOverflowsBeyondSingleRange() {
+    QuizState state = stateWithAnswer(10.0f);
+    bool lineWritten = false;
+    const std::string fortyDigits(40, '9');
+    QVERIFY_THROWS_EXCEPTION(OverflowError,
+                             gradeAnswer(state, fortyDigits, [&](Verdict) { lineWritten = true; }));
+    QVERIFY_THROWS_EXCEPTION(OverflowError, judgeAnswer(state, "-1" + std::string(39, '0')));
+    QVERIFY(!lineWritten);
+    QCOMPARE(state.rightCount, 0);
+    QCOMPARE(state.wrongCount, 0);
+}
+
+void TestGrading::gradingRunsTheLineBetweenTheHalves() {
+    QuizState state = stateWithAnswer(10.0f);
+    int countSeenByLine = -1;
+    const Verdict verdict = gradeAnswer(state, "10", [&](Verdict seen) {
+        QCOMPARE(seen, Verdict::Right);
+        countSeenByLine = state.rightCount;
+    });
+    QCOMPARE(verdict, Verdict::Right);
+    QCOMPARE(countSeenByLine, 0);
+    QCOMPARE(state.rightCount, 1);
+    QCOMPARE(state.wrongCount, 0);
+
+    QCOMPARE(gradeAnswer(state, "", [](Verdict) {}), Verdict::Wrong);
+    QCOMPARE(state.rightCount, 1);
+    QCOMPARE(state.wrongCount, 1);
+    QCOMPARE(state.answer, 10.0f); // the question is not consumed
+}
+
+void TestGrading::countOverflowKeepsCounterAfterTheLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("wrong");
+
+    QTest::newRow("right count full") << "10" << 32767 << 0;
+    QTest::newRow("wrong count full") << "3" << 0 << 32767;
+}
+
+void TestGrading::countOverflowKeepsCounterAfterTheLine() {
+    QFETCH(QString, typed);
+    QFETCH(int, right);
+    QFETCH(int, wrong);
+
+    QuizState state = stateWithAnswer(10.0f);
+    state.rightCount = static_cast<std::int16_t>(right);
+    state.wrongCount = static_cast<std::int16_t>(wrong);
+    bool lineWritten = false;
+    QVERIFY_THROWS_EXCEPTION(OverflowError,
+                             gradeAnswer(state, utf8(typed), [&](Verdict) { lineWritten = true; }));
+    QVERIFY(lineWritten);
+    QCOMPARE(int{state.rightCount}, right);
+    QCOMPARE(int{state.wrongCount}, wrong);
+}
+
+void TestGrading::countText() {
+    QuizState state;
+    state.rightCount = 7;
+    state.wrongCount = 15;
+    QCOMPARE(qs(tallywick::countText(state, Verdict::Right)), QStringLiteral("7"));
+    QCOMPARE(qs(tallywick::countText(state, Verdict::Wrong)), QStringLiteral("15"));
+    QCOMPARE(QString::fromUtf8(InitialAccuracyText), QStringLiteral("0.00%"));
+}
+
+void TestGrading::accuracyText_data() {
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("2 of 3") << 2 << 1 << "66.7%";
+    QTest::newRow("1 of 16, tie down") << 1 << 15 << "6.2%";
+    QTest::newRow("3 of 16, tie up") << 3 << 13 << "18.8%";
+    QTest::newRow("1 of 3") << 1 << 2 << "33.3%";
+    QTest::newRow("half") << 1 << 1 << "50%";
+    QTest::newRow("all right") << 1 << 0 << "100%";
+    QTest::newRow("none right") << 0 << 1 << "0%";
+    QTest::newRow("1 of 159") << 1 << 158 << "0.6%";
+    QTest::newRow("at the total limit") << 32766 << 1 << "100%";
+}
+
+void TestGrading::accuracyText() {
+    QFETCH(int, right);
+    QFETCH(int, wrong);
+    QuizState state;
+    state.rightCount = static_cast<std::int16_t>(right);
+    state.wrongCount = static_cast<std::int16_t>(wrong);
+    QTEST(qs(tallywick::accuracyText(state)), "expected");
+}
+
+void TestGrading::accuracyOverflowsAboveTotalLimit() {
+    // Both counters together at 32767, then one more answer: it is counted, and only
+    // forming the total for the accuracy fails.
+    QuizState state = stateWithAnswer(10.0f);
+    state.rightCount = 32000;
+    state.wrongCount = 767;
+    gradeAnswer(state, "10", [](Verdict) {});
+    QCOMPARE(state.rightCount, 32001);
+    QVERIFY_THROWS_EXCEPTION(OverflowError, tallywick::accuracyText(state));
+}
+
+QTEST_APPLESS_MAIN(TestGrading)
+#include "tst_grading.moc"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The engine speaks UTF-8 std::string; tests compare QStrings so that failures print.
+inline QString qs(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+inline std::string utf8(const QString& text) {
+    return text.toStdString();
+}
