@@ -81,9 +81,8 @@ double readLeadingNumber(std::string_view utf8Text) {
         return 0.0;
 
     double magnitude = 0.0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude,
-                        std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(),
+                                              magnitude, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range)
         magnitude = wholeDigitsNonZero ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -magnitude : magnitude;

@@ -46,10 +46,10 @@ void TestQuestion::drawsMapToOperandsAndOperators_data() {
 
     QTest::newRow("all zero") << 0.0f << 0.0f << 0.0f << 1 << 1 << 1 << "+";
     QTest::newRow("all almost one") << AlmostOne << AlmostOne << AlmostOne << 10 << 10 << 4 << "/";
-    QTest::newRow("just under a tenth") << std::nextafter(0.1f, 0.0f) << 0.1f << 0.25f << 1 << 2
-                                        << 2 << "-";
-    QTest::newRow("operator edges") << 0.5f << 0.95f << std::nextafter(0.75f, 0.0f) << 6 << 10
-                                    << 3 << "*";
+    QTest::newRow("just under a tenth")
+        << std::nextafter(0.1f, 0.0f) << 0.1f << 0.25f << 1 << 2 << 2 << "-";
+    QTest::newRow("operator edges")
+        << 0.5f << 0.95f << std::nextafter(0.75f, 0.0f) << 6 << 10 << 3 << "*";
     QTest::newRow("three quarters") << 0.05f << 0.95f << 0.75f << 1 << 10 << 4 << "/";
 }
 
@@ -124,8 +124,8 @@ void TestQuestion::replacesQuestionAndKeepsCounters() {
     state.rightCount = 5;
     state.wrongCount = 2;
     state.elapsedSeconds = 57;
-    ScriptedRandom random{operandDraw(1), operandDraw(8), operatorDraw(4), operandDraw(3),
-                          operandDraw(8), operatorDraw(2)};
+    ScriptedRandom random{operandDraw(1), operandDraw(8), operatorDraw(4),
+                          operandDraw(3), operandDraw(8), operatorDraw(2)};
     newQuestion(state, random);
     newQuestion(state, random);
 

@@ -60,12 +60,11 @@ void TestResultsLog::lines_data() {
     QTest::addColumn<Verdict>("verdict");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("right 7+3")
-        << 7 << "+" << 3 << 10.0f << "10" << Verdict::Right
-        << QStringList{at(0, 0, "7+3=10"), at(Mark, 0, "√")};
-    QTest::newRow("wrong 2/3")
-        << 2 << "/" << 3 << 0.67f << "0.6" << Verdict::Wrong
-        << QStringList{at(0, 0, "2/3=0.6"), at(Mark, 0, "×"), at(Result, 0, "正确结果为：0.67")};
+    QTest::newRow("right 7+3") << 7 << "+" << 3 << 10.0f << "10" << Verdict::Right
+                               << QStringList{at(0, 0, "7+3=10"), at(Mark, 0, "√")};
+    QTest::newRow("wrong 2/3") << 2 << "/" << 3 << 0.67f << "0.6" << Verdict::Wrong
+                               << QStringList{at(0, 0, "2/3=0.6"), at(Mark, 0, "×"),
+                                              at(Result, 0, "正确结果为：0.67")};
     QTest::newRow("wrong 3-8 shows -5")
         << 3 << "-" << 8 << -5.0f << "5" << Verdict::Wrong
         << QStringList{at(0, 0, "3-8=5"), at(Mark, 0, "×"), at(Result, 0, "正确结果为：-5")};
@@ -78,15 +77,13 @@ void TestResultsLog::lines_data() {
     QTest::newRow("wrong 7+3 shows 10, empty typed")
         << 7 << "+" << 3 << 10.0f << "" << Verdict::Wrong
         << QStringList{at(0, 0, "7+3="), at(Mark, 0, "×"), at(Result, 0, "正确结果为：10")};
-    QTest::newRow("typed text shown raw")
-        << 1 << "/" << 3 << 0.33f << ".33" << Verdict::Right
-        << QStringList{at(0, 0, "1/3=.33"), at(Mark, 0, "√")};
+    QTest::newRow("typed text shown raw") << 1 << "/" << 3 << 0.33f << ".33" << Verdict::Right
+                                          << QStringList{at(0, 0, "1/3=.33"), at(Mark, 0, "√")};
     QTest::newRow("trailing letters shown raw")
         << 7 << "+" << 5 << 12.0f << "12abc" << Verdict::Right
         << QStringList{at(0, 0, "7+5=12abc"), at(Mark, 0, "√")};
-    QTest::newRow("before any question, empty")
-        << 0 << "" << 0 << 0.0f << "" << Verdict::Right
-        << QStringList{at(0, 0, "00="), at(Mark, 0, "√")};
+    QTest::newRow("before any question, empty") << 0 << "" << 0 << 0.0f << "" << Verdict::Right
+                                                << QStringList{at(0, 0, "00="), at(Mark, 0, "√")};
     QTest::newRow("before any question, 5")
         << 0 << "" << 0 << 0.0f << "5" << Verdict::Wrong
         << QStringList{at(0, 0, "00=5"), at(Mark, 0, "×"), at(Result, 0, "正确结果为：0")};

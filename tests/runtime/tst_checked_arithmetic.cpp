@@ -32,10 +32,10 @@ void TestCheckedArithmetic::guardedOperations_data() {
     QTest::addColumn<int>("expected");
 
     QTest::newRow("add within") << Operation([] { return checkedAdd(7, 3); }) << false << 10;
-    QTest::newRow("add to the top") << Operation([] { return checkedAdd(32760, 7); }) << false
-                                    << 32767;
-    QTest::newRow("add past the top") << Operation([] { return checkedAdd(32767, 1); }) << true
-                                      << 0;
+    QTest::newRow("add to the top")
+        << Operation([] { return checkedAdd(32760, 7); }) << false << 32767;
+    QTest::newRow("add past the top")
+        << Operation([] { return checkedAdd(32767, 1); }) << true << 0;
     QTest::newRow("add past the bottom")
         << Operation([] { return checkedAdd(-32768, -1); }) << true << 0;
     QTest::newRow("subtract to negative")
