@@ -9,7 +9,9 @@ build_packages=(
     qt6-base-dev libgl-dev     # Qt 6 Core, Gui, Widgets and Test (Qt's Gui headers want GL)
     fonts-arphic-uming         # AR PL UMing CN: the Song face the window is laid out for
 )
-test_packages=()
+test_packages=(
+    binutils-mingw-w64-x86-64  # windres, to check the Windows resource script
+)
 
 case "${1:-}" in
 run) wanted=("${build_packages[@]}") ;;

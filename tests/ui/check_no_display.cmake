@@ -1,0 +1,16 @@
+# Starts the program where no display can be reached: it must say so in one line and exit
+# with a failure status, not crash.
+#   cmake -DPROGRAM=... -P check_no_display.cmake
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+            QT_QPA_PLATFORM=xcb ${PROGRAM}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 30)
+if(NOT status STREQUAL "1")
+    message(FATAL_ERROR "expected exit status 1, got '${status}'")
+endif()
+string(STRIP "${output}${errors}" said)
+string(FIND "${said}" "\n" newline)
+if(NOT newline EQUAL -1 OR NOT said MATCHES "^Tallywick: .*display")
+    message(FATAL_ERROR "expected one line about the display, got:\n${said}")
+endif()
+message(STATUS "said: ${said}")

@@ -1,0 +1,285 @@
+#include "engine/results_log.h"
+#include "form1.h"
+#include "results_log_view.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString shownText(const QWidget* widget) {
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+        return frame->title();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return box->text();
+    return {};
+}
+
+int alignmentOf(const QWidget* widget) {
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+        return int(frame->alignment());
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return int(label->alignment());
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return int(box->alignment());
+    return 0;
+}
+
+// Purple log text, antialiased or not, against the pale background.
+bool isLogText(QRgb pixel) {
+    return qRed(pixel) > 120 && qGreen(pixel) < 110 && qBlue(pixel) > 120;
+}
+
+bool hasLogText(const QImage& image, QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isLogText(image.pixel(x, y)))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestForm1Layout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window();
+    void controls_data();
+    void controls();
+    void pictures();
+    void timerAndSubmitAfterLoad();
+    void tabOrder_data();
+    void tabOrder();
+    void logPaintsKeptLinesInColumns();
+    void assistiveTechnologyReadsWhatIsShown();
+};
+
+void TestForm1Layout::window() {
+    Form1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tallywick"));
+    QCOMPARE(form.size(), QSize(468, 521));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form.windowIcon().isNull());
+    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+    for (int side : {16, 24, 32, 48, 64, 256})
+        QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    QCOMPARE(QFontInfo(form.font()).pixelSize(), 12);
+    QVERIFY(!form.font().bold());
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdct"));
+    QCOMPARE(form.size(), QSize(468, 521)); // logical pixels, whatever the scale
+}
+
+void TestForm1Layout::controls_data() {
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize"); // 12: the window's default 9-point font
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour"); // invalid: the platform's colour
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<bool>("takesFocus");
+
+    const int left = Qt::AlignLeft;
+    const int centre = Qt::AlignCenter;
+    const int centreTop = Qt::AlignHCenter | Qt::AlignTop;
+    const int leftTop = Qt::AlignLeft | Qt::AlignTop;
+    const QColor platform;
+    // clang-format off
+    QTest::newRow("frmtime")  << "Form1" << QRect(352, 120, 113, 57) << "用时" << 12 << false << platform << left << 13 << false;
+    QTest::newRow("lbltime")  << "frmtime" << QRect(8, 16, 89, 33) << "0秒" << 21 << true << QColor(0xFF8000) << centreTop << 14 << false;
+    QTest::newRow("cmdclear") << "Form1" << QRect(368, 392, 81, 33) << "清空" << 12 << false << platform << 0 << 12 << true;
+    QTest::newRow("cmdexit")  << "Form1" << QRect(368, 448, 81, 33) << "退出" << 12 << false << platform << 0 << 3 << true;
+    QTest::newRow("frmzql")   << "Form1" << QRect(352, 312, 113, 57) << "正确率" << 12 << false << platform << left << 8 << false;
+    QTest::newRow("lblzql")   << "frmzql" << QRect(8, 16, 97, 33) << "0.00%" << 19 << true << QColor(0x00C000) << centreTop << 17 << false;
+    QTest::newRow("frmfalse") << "Form1" << QRect(352, 248, 113, 57) << "答错题数" << 12 << false << platform << left << 7 << false;
+    QTest::newRow("lblfalse") << "frmfalse" << QRect(8, 16, 89, 33) << "0" << 19 << true << QColor(0xFF0000) << centreTop << 16 << false;
+    QTest::newRow("frmtrue")  << "Form1" << QRect(352, 184, 113, 57) << "答对题数" << 12 << false << platform << left << 6 << false;
+    QTest::newRow("lbltrue")  << "frmtrue" << QRect(8, 16, 89, 33) << "0" << 19 << true << QColor(0x0000FF) << centreTop << 15 << false;
+    QTest::newRow("frmct")    << "Form1" << QRect(8, 376, 329, 121) << "出题栏" << 12 << false << platform << left << 5 << false;
+    QTest::newRow("cmdtj")    << "frmct" << QRect(200, 72, 81, 33) << "提交" << 12 << false << platform << 0 << 2 << true;
+    QTest::newRow("cmdct")    << "frmct" << QRect(32, 72, 73, 33) << "出题" << 12 << false << platform << 0 << 0 << true;
+    QTest::newRow("txtinput") << "frmct" << QRect(184, 24, 105, 33) << "" << 19 << true << platform << centre << 1 << true;
+    QTest::newRow("txtct")    << "frmct" << QRect(8, 24, 137, 33) << "" << 16 << true << platform << centre << 9 << true;
+    QTest::newRow("Label1")   << "frmct" << QRect(144, 24, 33, 17) << "=" << 24 << true << platform << centreTop << 10 << false;
+    QTest::newRow("Picture1") << "Form1" << QRect(8, 120, 331, 249) << "" << 16 << true << QColor(0xC000C0) << 0 << 4 << true;
+    QTest::newRow("Image1")   << "Form1" << QRect(0, 0, 502, 111) << "" << 12 << false << platform << int(Qt::AlignLeft | Qt::AlignVCenter) << -1 << false;
+    QTest::newRow("Label3")   << "Form1" << QRect(8, 504, 449, 17)
+        << "制作者: Snowdrift Softworks 2009.10.20 邮箱: tallywick-support@example.org"
+        << 12 << false << QColor(0x00C000) << leftTop << 11 << false;
+    // clang-format on
+}
+
+void TestForm1Layout::controls() {
+    QFETCH(QString, container);
+    QFETCH(int, pixelSize);
+    QFETCH(QColor, colour);
+    QFETCH(int, tabIndex);
+    QFETCH(bool, takesFocus);
+
+    Form1 form;
+    const QWidget* control = form.findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QTEST(control->geometry(), "geometry");
+    QTEST(shownText(control), "text");
+    QCOMPARE(QFontInfo(control->font()).pixelSize(), pixelSize);
+    QTEST(control->font().bold(), "bold");
+    QVERIFY2(QFontInfo(control->font()).family() == QStringLiteral("AR PL UMing CN") ||
+                 QFontInfo(control->font()).family().contains(QStringLiteral("SimSun")),
+             qPrintable(QFontInfo(control->font()).family()));
+    if (colour.isValid())
+        QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+    QTEST(alignmentOf(control), "alignment");
+    QCOMPARE(control->property("tabIndex").isValid() ? control->property("tabIndex").toInt() : -1,
+             tabIndex);
+    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
+}
+
+void TestForm1Layout::pictures() {
+    Form1 form;
+    const auto* banner = form.findChild<QLabel*>(QStringLiteral("Image1"));
+    QCOMPARE(banner->pixmap().size(), QSize(502, 111)); // natural size, not scaled
+    QVERIFY(!banner->hasScaledContents());
+
+    const auto* txtinput = form.findChild<QLineEdit*>(QStringLiteral("txtinput"));
+    QCOMPARE(txtinput->toolTip(), QStringLiteral("请输入您的答案："));
+    QVERIFY(!txtinput->isReadOnly());
+    QVERIFY(txtinput->maxLength() > 1000000);
+    QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("txtct"))->isReadOnly());
+}
+
+void TestForm1Layout::timerAndSubmitAfterLoad() {
+    Form1 form;
+    const auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QCOMPARE(timer->interval(), 1000);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QVERIFY(!timer->isActive());
+    QVERIFY(!form.findChild<QWidget*>(QStringLiteral("cmdtj"))->isEnabled());
+}
+
+void TestForm1Layout::tabOrder_data() {
+    QTest::addColumn<bool>("submitOn");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("submit off") << false
+                                << QStringList{"txtinput", "cmdexit", "Picture1", "txtct",
+                                               "cmdclear", "cmdct"};
+    QTest::newRow("submit on") << true
+                               << QStringList{"txtinput", "cmdtj", "cmdexit", "Picture1",
+                                              "txtct", "cmdclear", "cmdct"};
+}
+
+void TestForm1Layout::tabOrder() {
+    QFETCH(bool, submitOn);
+    QFETCH(QStringList, order);
+
+    Form1 form;
+    form.findChild<QWidget*>(QStringLiteral("cmdtj"))->setEnabled(submitOn);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QStringList visited;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, order);
+}
+
+void TestForm1Layout::logPaintsKeptLinesInColumns() {
+    Form1 form;
+    auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
+    QCOMPARE(picture->contentsRect().size(), QSize(327, 245));
+    const int line = picture->fontMetrics().height();
+    const int column = picture->fontMetrics().averageCharWidth();
+    QCOMPARE(line, 16);
+    QCOMPARE(column, 8);
+    QCOMPARE(picture->contentsRect().height() / line, 15); // 15 whole lines fit
+
+    tallywick::QuizState state;
+    state.num1 = 7;
+    state.num2 = 3;
+    state.opText = "+";
+    state.answer = 10.0f;
+    for (int i = 0; i < 16; ++i)
+        tallywick::writeResultLine(picture->log(), state, "10", tallywick::Verdict::Right);
+    picture->logChanged();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    for (int pass = 0; pass < 2; ++pass) { // and again after the box is painted anew
+        picture->repaint();
+        const QPixmap grabbed = picture->grab();
+        const qreal scale = grabbed.devicePixelRatio();
+        const QImage image = grabbed.toImage();
+        const QPoint origin = picture->contentsRect().topLeft();
+        auto cell = [&](int x, int y, int width) {
+            const QRect logical(origin + QPoint(x, y + 2), QSize(width, line - 4));
+            return QRect((QRectF(logical).topLeft() * scale).toPoint(),
+                         (QSizeF(logical.size()) * scale).toSize());
+        };
+        for (int row = 0; row < 15; ++row) {
+            QVERIFY2(hasLogText(image, cell(0, row * line, 6 * column)), qPrintable(QString::number(row)));
+            QVERIFY2(hasLogText(image, cell(12 * column, row * line, 2 * column)),
+                     qPrintable(QString::number(row)));
+            // nothing between the prefix and the mark
+            QVERIFY(!hasLogText(image, cell(7 * column, row * line, 4 * column)));
+        }
+    }
+
+    tallywick::clearLog(picture->log());
+    picture->logChanged();
+    const QImage cleared = picture->grab().toImage();
+    QVERIFY(!hasLogText(cleared, QRect(QPoint(0, 0), cleared.size())));
+}
+
+void TestForm1Layout::assistiveTechnologyReadsWhatIsShown() {
+    Form1 form;
+    auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
+    tallywick::QuizState state;
+    state.num1 = 2;
+    state.num2 = 3;
+    state.opText = "/";
+    state.answer = 0.67f;
+    tallywick::writeResultLine(picture->log(), state, "0.6", tallywick::Verdict::Wrong);
+    tallywick::writeResultLine(picture->log(), state, "0.67", tallywick::Verdict::Right);
+    picture->logChanged();
+
+    QAccessibleInterface* log = QAccessible::queryAccessibleInterface(picture);
+    QCOMPARE(log->text(QAccessible::Name), QStringLiteral("答题记录"));
+    QCOMPARE(log->text(QAccessible::Description),
+             QStringLiteral("2/3=0.6 × 正确结果为：0.67\n2/3=0.67 √"));
+
+    // A score value is read as shown, inside the frame that names it.
+    QWidget* value = form.findChild<QWidget*>(QStringLiteral("lblzql"));
+    QAccessibleInterface* accuracy = QAccessible::queryAccessibleInterface(value);
+    QCOMPARE(accuracy->text(QAccessible::Name), QStringLiteral("0.00%"));
+    QCOMPARE(accuracy->parent()->text(QAccessible::Name), QStringLiteral("正确率"));
+
+    for (const char* box : {"txtct", "txtinput"}) {
+        QWidget* widget = form.findChild<QWidget*>(QLatin1String(box));
+        QVERIFY(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty());
+    }
+}
+
+QTEST_MAIN(TestForm1Layout)
+#include "tst_form1_layout.moc"

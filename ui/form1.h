@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/quiz_state.h"
+#include "runtime/random_source.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class CommandButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QTimer;
+class ResultsLogView;
+
+// Tallywick's one window: the question frame, the results log, the four score frames and
+// the buttons. It owns the quiz state and the log, and its eight handlers are the only
+// place where the controls and the quiz engine meet.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // The handlers, each named after its control and event. One handler may run another,
+    // which then does all its steps inside the caller.
+    void Form_Load();
+    void cmdct_Click();
+    void cmdtj_Click();
+    void cmdclear_Click();
+    void cmdexit_Click();
+    void txtinput_Change();
+    void txtinput_KeyPress(int& keyAscii);
+    void Timer1_Timer();
+
+    tallywick::QuizState& quizState() { return state_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void applyTabOrder();
+    void connectEvents();
+    void centreOnScreen();
+    // Runs an event's handler. An error stops the handler at the failing step; the window
+    // stays open and says what happened, after the context given, without waiting for an
+    // answer. With reportOnce, only the first error is shown.
+    void runEvent(const std::function<void()>& handler, const QString& context = {},
+                  bool* reportOnce = nullptr);
+    void showError(const QString& message);
+
+    tallywick::QuizState state_;
+    tallywick::ClockSeededRandom random_;
+    bool timeLimitReported_ = false;
+    QMessageBox* errorBox_ = nullptr;
+
+    // The controls, in the order they are created, under their designed names.
+    QTimer* Timer1;
+    QGroupBox* frmtime;
+    QLabel* lbltime;
+    CommandButton* cmdclear;
+    CommandButton* cmdexit;
+    QGroupBox* frmzql;
+    QLabel* lblzql;
+    QGroupBox* frmfalse;
+    QLabel* lblfalse;
+    QGroupBox* frmtrue;
+    QLabel* lbltrue;
+    QGroupBox* frmct;
+    CommandButton* cmdtj;
+    CommandButton* cmdct;
+    QLineEdit* txtinput;
+    QLineEdit* txtct;
+    QLabel* Label1;
+    ResultsLogView* Picture1;
+    QLabel* Image1;
+    QLabel* Label3;
+};

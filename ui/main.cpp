@@ -1,0 +1,43 @@
+#include "form1.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QStringList startupMessages;
+
+// While the application starts, a platform that cannot open a window (no display, say)
+// ends in a fatal message: say so in one plain line and exit, instead of aborting. Other
+// messages wait until the start has succeeded.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        startupMessages << message;
+        return;
+    }
+    std::fputs("Tallywick: 无法打开窗口：找不到可用的显示 (cannot open a window: no display)\n",
+               stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Tallywick"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYWICK_VERSION_TEXT));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("example.org"));
+
+    const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessageHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(defaultHandler);
+    for (const QString& message : std::as_const(startupMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+
+    Form1 window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/results_log.h"
+#include "qt_text_metrics.h"
+
+#include <QFrame>
+#include <QImage>
+
+// The log box: a sunken frame that shows the background picture unscaled from its top-left
+// corner and the results log's text over it. The log is kept, so the box paints it again
+// whenever it has to, and assistive technology can read its lines.
+class ResultsLogView : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit ResultsLogView(QWidget* parent = nullptr);
+
+    tallywick::ResultsLog& log() { return log_; }
+    // Call after writing to or clearing the log.
+    void logChanged();
+    // The log's lines as text, pieces on one line joined by a space.
+    QString logText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage background_;
+    QtTextMetrics metrics_;
+    tallywick::ResultsLog log_;
+};
