@@ -48,8 +48,8 @@ QLabel* makeValueLabel(QWidget* frame, const char* name, QRect geometry, double 
     return label;
 }
 
-CommandButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                          QRect geometry, int tabIndex) {
+CommandButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                          int tabIndex) {
     auto* button = place(new CommandButton(caption, parent), name, geometry, tabIndex);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);

@@ -1,11 +1,10 @@
 // The window's eight handlers and how events reach them.
-#include "form1.h"
-
 #include "command_button.h"
 #include "engine/elapsed_time.h"
 #include "engine/grading.h"
 #include "engine/question.h"
 #include "engine/results_log.h"
+#include "form1.h"
 #include "results_log_view.h"
 #include "runtime/number_text.h"
 #include "runtime/runtime_error.h"
@@ -67,15 +66,16 @@ void Form1::runEvent(const std::function<void()>& handler, const QString& contex
     } catch (const RuntimeError& error) {
         if (reportOnce && std::exchange(*reportOnce, true))
             return;
-        showError(context.isEmpty() ? QString::fromUtf8(error.what())
-                                    : context + QLatin1Char('\n') + QString::fromUtf8(error.what()));
+        showError(context.isEmpty()
+                      ? QString::fromUtf8(error.what())
+                      : context + QLatin1Char('\n') + QString::fromUtf8(error.what()));
     }
 }
 
 void Form1::showError(const QString& message) {
     if (!errorBox_) {
-        errorBox_ = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(),
-                                    QMessageBox::Ok, this);
+        errorBox_ =
+            new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
         errorBox_->setObjectName(QStringLiteral("errorBox"));
         errorBox_->setWindowModality(Qt::NonModal);
     }

@@ -249,8 +249,9 @@ QByteArray trueColourBitmap(const QImage& image) {
     for (int y = image.height() - 1; y >= 0; --y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
-            appendLE(pixels, static_cast<quint32>(qBlue(c) | qGreen(c) << 8 | qRed(c) << 16 |
-                                                  static_cast<quint32>(qAlpha(c)) << 24),
+            appendLE(pixels,
+                     static_cast<quint32>(qBlue(c) | qGreen(c) << 8 | qRed(c) << 16 |
+                                          static_cast<quint32>(qAlpha(c)) << 24),
                      4);
         }
     const QByteArray mask = andMask(image);
@@ -272,10 +273,9 @@ struct IconEntry {
 };
 
 QByteArray iconFile() {
-    const IconEntry entries[] = {{48, 4, false},  {32, 4, false},  {24, 4, false},
-                                 {16, 4, false},  {256, 32, true}, {48, 8, false},
-                                 {32, 8, false},  {24, 8, false},  {16, 8, false},
-                                 {64, 32, false}, {48, 32, false}, {32, 32, false},
+    const IconEntry entries[] = {{48, 4, false},  {32, 4, false},  {24, 4, false},  {16, 4, false},
+                                 {256, 32, true}, {48, 8, false},  {32, 8, false},  {24, 8, false},
+                                 {16, 8, false},  {64, 32, false}, {48, 32, false}, {32, 32, false},
                                  {24, 32, false}, {16, 32, false}};
     const int count = static_cast<int>(std::size(entries));
     QByteArray directory;
@@ -286,7 +286,7 @@ QByteArray iconFile() {
     const int firstImage = 6 + 16 * count;
     for (const IconEntry& entry : entries) {
         const QImage image = drawIcon(entry.size);
-        const QByteArray data = entry.png                ? pngData(image)
+        const QByteArray data = entry.png              ? pngData(image)
                                 : entry.bitCount == 32 ? trueColourBitmap(image)
                                                        : palettedBitmap(image, entry.bitCount);
         directory.append(static_cast<char>(entry.size % 256));
@@ -316,10 +316,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QFile icon(out.filePath(QStringLiteral("tallywick.ico")));
-    const bool written = saveJpeg(drawBanner(), out.filePath(QStringLiteral("banner.jpg"))) &&
-                         saveJpeg(drawLogBackground(),
-                                  out.filePath(QStringLiteral("log_background.jpg"))) &&
-                         icon.open(QIODevice::WriteOnly) && icon.write(iconFile()) > 0;
+    const bool written =
+        saveJpeg(drawBanner(), out.filePath(QStringLiteral("banner.jpg"))) &&
+        saveJpeg(drawLogBackground(), out.filePath(QStringLiteral("log_background.jpg"))) &&
+        icon.open(QIODevice::WriteOnly) && icon.write(iconFile()) > 0;
     if (!written) {
         std::fprintf(stderr, "could not write the artwork into %s\n", qPrintable(out.path()));
         return 1;

@@ -181,12 +181,10 @@ void TestForm1Layout::tabOrder_data() {
     QTest::addColumn<bool>("submitOn");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("submit off") << false
-                                << QStringList{"txtinput", "cmdexit", "Picture1", "txtct",
-                                               "cmdclear", "cmdct"};
-    QTest::newRow("submit on") << true
-                               << QStringList{"txtinput", "cmdtj", "cmdexit", "Picture1",
-                                              "txtct", "cmdclear", "cmdct"};
+    QTest::newRow("submit off") << false << QStringList{"txtinput", "cmdexit",  "Picture1",
+                                                        "txtct",    "cmdclear", "cmdct"};
+    QTest::newRow("submit on") << true << QStringList{"txtinput", "cmdtj",    "cmdexit", "Picture1",
+                                                      "txtct",    "cmdclear", "cmdct"};
 }
 
 void TestForm1Layout::tabOrder() {
@@ -238,7 +236,8 @@ void TestForm1Layout::logPaintsKeptLinesInColumns() {
                          (QSizeF(logical.size()) * scale).toSize());
         };
         for (int row = 0; row < 15; ++row) {
-            QVERIFY2(hasLogText(image, cell(0, row * line, 6 * column)), qPrintable(QString::number(row)));
+            QVERIFY2(hasLogText(image, cell(0, row * line, 6 * column)),
+                     qPrintable(QString::number(row)));
             QVERIFY2(hasLogText(image, cell(12 * column, row * line, 2 * column)),
                      qPrintable(QString::number(row)));
             // nothing between the prefix and the mark
