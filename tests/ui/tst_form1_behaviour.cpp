@@ -428,6 +428,9 @@ void TestForm1Behaviour::exitEndsTheProgram() {
 
 void TestForm1Behaviour::closingTheWindowEndsTheProgram() {
     Window w;
+    w.ask(1, "+", 1, 2.0f);
+    w.typeAndEnter(QString(40, QLatin1Char('9'))); // a message stays open meanwhile
+    QVERIFY(w.errorShown());
     QTimer::singleShot(0, &w.form, [&] { w.form.close(); });
     QCOMPARE(QApplication::exec(), 0);
 }
