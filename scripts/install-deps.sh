@@ -11,6 +11,8 @@ build_packages=(
 )
 test_packages=(
     binutils-mingw-w64-x86-64  # windres, to check the Windows resource script
+    xvfb xdotool imagemagick   # the end-to-end test: an X server, X input, screenshots
+    dbus at-spi2-core python3 python3-pyatspi # ...and reading the window as a screen reader
 )
 
 case "${1:-}" in

@@ -1,9 +1,21 @@
 #include "results_log_view.h"
 
+#include <QAccessibleWidget>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+namespace {
+
+// Assistive technology meets the log as text: its name, then its lines as the description.
+QAccessibleInterface* logAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("ResultsLogView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
+} // namespace
 
 ResultsLogView::ResultsLogView(QWidget* parent)
     : QFrame(parent)
@@ -11,6 +23,8 @@ ResultsLogView::ResultsLogView(QWidget* parent)
     , log_(metrics_) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // 2 pixels on each side
     setFocusPolicy(Qt::StrongFocus);
+    static const bool factoryInstalled = (QAccessible::installFactory(logAccessible), true);
+    Q_UNUSED(factoryInstalled);
 }
 
 void ResultsLogView::logChanged() {

@@ -264,6 +264,7 @@ void TestForm1Layout::assistiveTechnologyReadsWhatIsShown() {
     picture->logChanged();
 
     QAccessibleInterface* log = QAccessible::queryAccessibleInterface(picture);
+    QCOMPARE(log->role(), QAccessible::StaticText);
     QCOMPARE(log->text(QAccessible::Name), QStringLiteral("答题记录"));
     QCOMPARE(log->text(QAccessible::Description),
              QStringLiteral("2/3=0.6 × 正确结果为：0.67\n2/3=0.67 √"));

@@ -1,0 +1,401 @@
+#!/usr/bin/python3
+"""Plays Tallywick as a user and a screen reader would: the real program in a real X window,
+driven by X input events (xdotool) and read back from outside the process through the
+accessibility bus (AT-SPI), with screenshots where only pixels tell.
+
+    keyboard_session.py PROGRAM [SCREENSHOT.png]
+
+With SCREENSHOT.png, also saves the window as it looks after twelve answers (the picture in
+the README and the AppStream data comes from here).
+Starts its own X server, D-Bus session and the program, and stops all of them by process id,
+even when a check fails.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+TIMEOUT = 10.0  # seconds to wait for anything the window should show
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Polls probe() until it returns something true; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+# --- the quiz's rules, as a user works them out ------------------------------------------
+
+
+def correct_answer(question):
+    """The answer to a question such as 7+3 or 10/3, as text a user would type."""
+    match = re.fullmatch(r"(\d+)([-+*/])(\d+)", question)
+    check(match, f"not a question: {question!r}")
+    a, op, b = int(match[1]), match[2], int(match[3])
+    if op == "+":
+        return str(a + b)
+    if op == "-":
+        return str(a - b)
+    if op == "*":
+        return str(a * b)
+    hundredths = round(a / b * 100)  # Python rounds an exact half to even, as the quiz does
+    return f"{hundredths / 100:.2f}".rstrip("0").rstrip(".")
+
+
+def accuracy_text(right, wrong):
+    tenths = round(right / (right + wrong) * 1000)
+    text = str(tenths // 10)
+    if tenths % 10:
+        text += f".{tenths % 10}"
+    return text + "%"
+
+
+# --- the machine: X server, D-Bus session, the program -------------------------------------
+
+
+class Machine:
+    def __init__(self):
+        self.processes = []  # started by us, stopped by process id (and group)
+        self.env = dict(os.environ)
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, env=self.env, start_new_session=True, **options)
+        self.processes.append(process)
+        return process
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                    "-nolisten", "tcp", "-br"], pass_fds=(write_end,))
+        os.close(write_end)
+        display = b""
+        while not display.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            check(chunk, "Xvfb did not start")
+            display += chunk
+        os.close(read_end)
+        self.env["DISPLAY"] = ":" + display.decode().strip()
+
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+        self.env.pop("WAYLAND_DISPLAY", None)
+        os.environ.update(self.env)  # pyatspi reaches the bus through these
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+        return False
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+    def screenshot(self, x, y, width, height):
+        """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+        ppm = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                              "-depth", "8", "ppm:-"], env=self.env, check=True,
+                             capture_output=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        check(header, "a screenshot in 8-bit PPM")
+        w, h, data = int(header[1]), int(header[2]), ppm[header.end():]
+        return [[tuple(data[(row * w + col) * 3:(row * w + col) * 3 + 3]) for col in range(w)]
+                for row in range(h)]
+
+
+# --- the window as a screen reader sees it -------------------------------------------------
+
+
+class Window:
+    def __init__(self, machine, process):
+        import pyatspi  # only now: it connects to the bus the machine started
+        self.pyatspi = pyatspi
+        self.machine = machine
+        self.process = process
+        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        self.frame = wait_for("the main window", lambda: self._child_window("Tallywick"))
+        self.x_window = wait_for("the X window", self._x_window)
+        self.machine.xdotool("windowfocus", "--sync", self.x_window)
+        wait_for("the focus on 出题", lambda: self.focused_name() == "出题")
+
+    def _find_app(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == "Tallywick":
+                return app
+        return None
+
+    def _child_window(self, name):
+        for window in self.app:
+            if window is not None and window.name == name:
+                return window
+        return None
+
+    def _x_window(self):
+        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid),
+                                "--name", "^Tallywick$"], env=self.machine.env,
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+    def _walk(self, node):
+        yield node
+        for child in node:
+            if child is not None:
+                yield from self._walk(child)
+
+    def find(self, name, role=None):
+        for node in self._walk(self.frame):
+            if node.name == name and (role is None or node.getRoleName() == role):
+                return node
+        raise CheckFailed(f"no {role or 'control'} named {name!r}")
+
+    def value_in(self, frame_caption):
+        """The text of the label inside a score frame, as a screen reader reads it."""
+        panel = self.find(frame_caption, "panel")
+        return panel[0].name
+
+    def box_text(self, name):
+        text = self.find(name, "text").queryText()
+        return text.getText(0, text.characterCount)
+
+    def log_lines(self):
+        description = self.find("答题记录").description
+        return description.split("\n") if description else []
+
+    def enabled(self, name):
+        return self.find(name).getState().contains(self.pyatspi.STATE_SENSITIVE)
+
+    def focused_name(self):
+        for node in self._walk(self.frame):
+            if node.getState().contains(self.pyatspi.STATE_FOCUSED):
+                return node.name
+        return None
+
+    def extents(self, node):
+        box = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def click(self, node):
+        x, y, width, height = self.extents(node)
+        self.machine.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                             "click", "1")
+
+    # Keys go through XTEST to the window that has the X input focus, as from a keyboard.
+    def key(self, *keys):
+        self.machine.xdotool("key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        self.machine.xdotool("type", "--delay", "5", "--", text)
+
+    def error_message(self):
+        for window in self.app:
+            if (window is not None and window.getRoleName() in ("alert", "dialog")
+                    and window.getState().contains(self.pyatspi.STATE_SHOWING)):
+                for node in self._walk(window):
+                    if "溢出" in (node.name or ""):
+                        return window
+        return None
+
+    def log_pixels_painted(self, rows):
+        """Whether purple log text shows in the first rows lines of the log box."""
+        x, y, width, height = self.extents(self.find("答题记录"))
+        pixels = self.machine.screenshot(x + 2, y + 2, width - 4, min(height - 4, rows * 16))
+        return any(r > 120 and g < 110 and b > 120 for row in pixels for (r, g, b) in row)
+
+
+# --- the session ---------------------------------------------------------------------------
+
+
+class Quiz:
+    """Keeps the score a user would keep, and checks the window against it."""
+
+    def __init__(self, window):
+        self.w = window
+        self.right = 0
+        self.wrong = 0
+        self.lines = []
+
+    def answer(self, want_right):
+        w = self.w
+        check(w.focused_name() == "出题", f"focus on {w.focused_name()!r}, not 出题")
+        w.key("Return")
+        wait_for("a question", lambda: w.box_text("题目"))
+        check(w.focused_name() == "答案", "Enter on 出题 puts the focus into the answer box")
+        check(not w.enabled("提交"), "提交 is off right after a question")
+        question = w.box_text("题目")
+        correct = correct_answer(question)
+        typed = correct if want_right else str(int(float(correct)) + 1) + "x"
+        w.type(typed)
+        wait_for("提交 on after typing", lambda: w.enabled("提交"))
+        w.key("Return")
+        if want_right:
+            self.right += 1
+            line = f"{question}={typed} √"
+        else:
+            self.wrong += 1
+            line = f"{question}={typed} × 正确结果为：{correct}"
+        self.lines = [] if (self.right + self.wrong) % 16 == 0 else self.lines + [line]
+        wait_for("the answer counted", lambda: w.value_in("答对题数") == str(self.right)
+                 and w.value_in("答错题数") == str(self.wrong))
+        self.expect_score()
+        check(w.box_text("题目") == "" and w.box_text("答案") == "", "both boxes emptied")
+        check(not w.enabled("提交"), "提交 off after an answer")
+        wait_for("the focus back on 出题", lambda: w.focused_name() == "出题")
+
+    def expect_score(self):
+        w = self.w
+        check(w.value_in("正确率") == accuracy_text(self.right, self.wrong),
+              f"accuracy {w.value_in('正确率')!r} for {self.right} right, {self.wrong} wrong")
+        check(w.log_lines() == self.lines, f"log reads {w.log_lines()!r}, expected {self.lines!r}")
+
+
+def run(program, screenshot=None):
+    with Machine() as machine:
+        import pyatspi  # noqa: F401  (starts the accessibility bus before the program)
+        pyatspi.Registry.getDesktop(0)
+        process = machine.start([program], stdout=subprocess.DEVNULL)
+        w = Window(machine, process)
+        quiz = Quiz(w)
+        passed = 0
+
+        def step(name):
+            nonlocal passed
+            passed += 1
+            print(f"ok {passed} - {name}", flush=True)
+
+        # As the window opens.
+        check(w.value_in("用时") == "0秒", "time starts at 0秒")
+        check(w.value_in("答对题数") == "0" and w.value_in("答错题数") == "0", "counts at 0")
+        check(w.value_in("正确率") == "0.00%", "accuracy starts at 0.00%")
+        check(not w.enabled("提交"), "提交 is off")
+        step("the window opens with its initial texts")
+
+        # Tab order while 提交 is off, round to 出题 again.
+        order = []
+        for _ in range(6):
+            w.key("Tab")
+            order.append(wait_for("the focus to move", lambda: w.focused_name()))
+            time.sleep(0.05)
+        check(order == ["答案", "退出", "答题记录", "题目", "清空", "出题"], f"tab order {order}")
+        step("Tab visits the controls in order and skips the disabled 提交")
+
+        # A keyboard-only session of 17 answers, right and wrong.
+        pattern = [True, True, False, True, False, True, True, True,
+                   False, True, True, False, True, True, True, False, True]
+        for number, want_right in enumerate(pattern, start=1):
+            quiz.answer(want_right)
+            if number == 12 and screenshot:
+                time.sleep(1.5)  # let the clock show a second or two
+                subprocess.run(["import", "-window", w.x_window, screenshot], env=machine.env,
+                               check=True)
+            if number == 15:
+                wait_for("15 lines painted in the log", lambda: w.log_pixels_painted(15))
+            if number == 16:
+                wait_for("the log painted empty after the 16th answer",
+                         lambda: not w.log_pixels_painted(16))
+        check(len(w.log_lines()) == 1, "the 17th answer stands alone")
+        wait_for("the 17th answer painted", lambda: w.log_pixels_painted(1))
+        step("17 answers by keyboard alone: counts, accuracy, log lines and the automatic clear")
+
+        def seconds_shown():
+            shown = re.fullmatch(r"(\d+)秒", w.value_in("用时"))
+            check(shown, f"time label {w.value_in('用时')!r}")
+            return int(shown[1])
+
+        first = wait_for("the time to move", seconds_shown)
+        wait_for("the next second", lambda: seconds_shown() > first, timeout=3)
+        step("the time label counts seconds")
+
+        # With text in the answer box, Tab goes to 提交.
+        w.key("Return")
+        wait_for("a question", lambda: w.box_text("题目"))
+        w.type("1")
+        wait_for("提交 on", lambda: w.enabled("提交"))
+        w.key("Tab")
+        wait_for("the focus on 提交", lambda: w.focused_name() == "提交")
+        w.key("shift+Tab")
+        wait_for("the focus back in the answer box", lambda: w.focused_name() == "答案")
+        w.key("BackSpace")
+        step("Tab reaches 提交 while it is on")
+
+        # A 40-digit answer: the program says so and keeps the session.
+        w.type("9" * 40)
+        w.key("Return")
+        message = wait_for("a message about the number", w.error_message)
+        check(process.poll() is None, "the program still runs")
+        check(w.box_text("答案") == "9" * 40, "the typed text stays in the box")
+        quiz.expect_score()
+        w.click(next(node for node in w._walk(message) if node.getRoleName() == "push button"))
+        wait_for("the message to close", lambda: w.error_message() is None)
+        w.machine.xdotool("windowfocus", "--sync", w.x_window)
+        w.click(w.find("答案", "text"))
+        w.key("ctrl+a", "BackSpace")
+        question = w.box_text("题目")
+        w.type(correct_answer(question))
+        w.key("Return")
+        quiz.right += 1
+        quiz.lines.append(f"{question}={correct_answer(question)} √")
+        wait_for("the corrected answer counted", lambda: w.value_in("答对题数") == str(quiz.right))
+        quiz.expect_score()
+        step("a 40-digit answer is refused with a message and the session goes on")
+
+        # 清空 by mouse.
+        w.click(w.find("清空", "push button"))
+        wait_for("the log cleared", lambda: w.log_lines() == [])
+        check(not w.log_pixels_painted(15), "the log painted empty after 清空")
+        check(w.value_in("答对题数") == str(quiz.right), "清空 keeps the counts")
+        step("清空 erases the log and keeps the score")
+
+        # 退出 ends the program at once, with status 0.
+        w.click(w.find("退出", "push button"))
+        try:
+            status = process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise CheckFailed("退出 did not end the program")
+        check(status == 0, f"exit status {status}")
+        step("退出 ends the program with status 0")
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        return 2
+    try:
+        run(*sys.argv[1:])
+    except CheckFailed as failure:
+        print(f"not ok - {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
