@@ -13,6 +13,9 @@ test_packages=(
     binutils-mingw-w64-x86-64  # windres, to check the Windows resource script
     xvfb xdotool imagemagick   # the end-to-end test: an X server, X input, screenshots
     dbus at-spi2-core python3 python3-pyatspi # ...and reading the window as a screen reader
+    clang-14 libclang-rt-14-dev # the fuzz run: libFuzzer with the sanitizers
+    desktop-file-utils appstream # validating the menu entry and the AppStream data
+    dpkg-dev                   # the Debian package's library dependencies (dpkg-shlibdeps)
 )
 
 case "${1:-}" in

@@ -320,7 +320,14 @@ int main(int argc, char** argv) {
         saveJpeg(drawBanner(), out.filePath(QStringLiteral("banner.jpg"))) &&
         saveJpeg(drawLogBackground(), out.filePath(QStringLiteral("log_background.jpg"))) &&
         icon.open(QIODevice::WriteOnly) && icon.write(iconFile()) > 0;
-    if (!written) {
+    // The same icon for desktops that look it up by size, under the application's id.
+    bool iconsWritten = true;
+    for (int size : {16, 24, 32, 48, 64, 256}) { // the sizes in the ICO
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        iconsWritten = iconsWritten && out.mkpath(folder) &&
+                       drawIcon(size).save(out.filePath(folder + "/org.example.Tallywick.png"));
+    }
+    if (!written || !iconsWritten) {
         std::fprintf(stderr, "could not write the artwork into %s\n", qPrintable(out.path()));
         return 1;
     }

@@ -1,0 +1,45 @@
+# Builds the Debian package from this build, checks its control fields and contents, and
+# starts the program from the unpacked package with the menu entry's command.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -P check_debian_package.cmake
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
+                RESULT_VARIABLE packed OUTPUT_VARIABLE packing ERROR_VARIABLE packing)
+file(GLOB package ${WORK_DIR}/tallywick_*.deb)
+if(NOT packed EQUAL 0 OR NOT package)
+    message(FATAL_ERROR "cpack failed:\n${packing}")
+endif()
+
+execute_process(COMMAND dpkg-deb --field ${package} Package Version Section Depends
+                OUTPUT_VARIABLE fields)
+foreach(expected IN ITEMS "Package: tallywick" "Version: 1.0.0.5" "Section: education"
+                          "fonts-arphic-uming" "libqt6widgets6")
+    string(FIND "${fields}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the package's control fields lack ${expected}:\n${fields}")
+    endif()
+endforeach()
+
+execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE contents)
+foreach(expected IN ITEMS ./usr/bin/tallywick
+                          ./usr/share/applications/org.example.Tallywick.desktop
+                          ./usr/share/metainfo/org.example.Tallywick.metainfo.xml
+                          ./usr/share/icons/hicolor/256x256/apps/org.example.Tallywick.png)
+    string(FIND "${contents}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the package lacks ${expected}:\n${contents}")
+    endif()
+endforeach()
+
+# The menu entry's command, from the unpacked package: still running after two seconds.
+set(root ${WORK_DIR}/root)
+execute_process(COMMAND dpkg-deb --extract ${package} ${root})
+file(STRINGS ${root}/usr/share/applications/org.example.Tallywick.desktop exec REGEX "^Exec=")
+string(REPLACE "Exec=" "" command "${exec}")
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen timeout 2 ${root}/usr/bin/${command}
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 124)
+    message(FATAL_ERROR "${command} from the package ended with ${status} instead of running")
+endif()
+message(STATUS "package ${package} holds the program, which starts")

@@ -1,0 +1,24 @@
+# Installs the build into an empty prefix and checks that the program and its desktop
+# files land in the standard places.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(file IN ITEMS
+        bin/tallywick
+        share/applications/org.example.Tallywick.desktop
+        share/metainfo/org.example.Tallywick.metainfo.xml
+        share/icons/hicolor/16x16/apps/org.example.Tallywick.png
+        share/icons/hicolor/24x24/apps/org.example.Tallywick.png
+        share/icons/hicolor/32x32/apps/org.example.Tallywick.png
+        share/icons/hicolor/48x48/apps/org.example.Tallywick.png
+        share/icons/hicolor/64x64/apps/org.example.Tallywick.png
+        share/icons/hicolor/256x256/apps/org.example.Tallywick.png)
+    if(NOT EXISTS ${PREFIX}/${file})
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+message(STATUS "installed in the standard places")
