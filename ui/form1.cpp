@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -81,7 +83,6 @@ Form1::Form1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/tallywick.ico")));
     setFixedSize(468, 521);
     setFont(songFont(9, QFont::Normal));
 
@@ -133,7 +134,7 @@ void Form1::createControls() {
     // The banner keeps its natural size; its right edge lies outside the window.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/banner.jpg")));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/banner.jpg"), "jpeg"));
     Image1->setGeometry(0, 0, 502, 111);
     Image1->setAccessibleName(QStringLiteral("Tallywick"));
 
@@ -157,6 +158,26 @@ void Form1::applyTabOrder() {
     });
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // Decoding the icon's fourteen images can wait until the first frame is on screen.
+    if (std::exchange(iconPending_, false))
+        QTimer::singleShot(0, this, [this] { setWindowIcon(applicationIcon()); });
+}
+
+// The true-colour images up to 64 pixels: what title bars and task switchers show. The
+// paletted images and the 256-pixel one serve the program file and file managers.
+QIcon Form1::applicationIcon() {
+    QIcon icon;
+    QImageReader reader(QStringLiteral(":/tallywick.ico"), "ico");
+    for (int image = 0; image < reader.imageCount(); ++image) {
+        reader.jumpToImage(image);
+        if (reader.imageFormat() == QImage::Format_ARGB32 && reader.size().width() <= 64)
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 void Form1::centreOnScreen() {

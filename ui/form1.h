@@ -36,9 +36,12 @@ public:
     void Timer1_Timer();
 
     tallywick::QuizState& quizState() { return state_; }
+    // The application icon, which the window takes as its own once it is first painted.
+    static QIcon applicationIcon();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();
@@ -55,6 +58,7 @@ private:
     tallywick::QuizState state_;
     tallywick::ClockSeededRandom random_;
     bool timeLimitReported_ = false;
+    bool iconPending_ = true;
     QMessageBox* errorBox_ = nullptr;
 
     // The controls, in the order they are created, under their designed names.

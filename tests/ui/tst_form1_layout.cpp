@@ -75,15 +75,15 @@ void TestForm1Layout::window() {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!form.windowIcon().isNull());
-    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
-    for (int side : {16, 24, 32, 48, 64, 256})
-        QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     QCOMPARE(QFontInfo(form.font()).pixelSize(), 12);
     QVERIFY(!form.font().bold());
 
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The icon comes once the first frame is on screen.
+    QTRY_COMPARE(form.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey(), false);
+    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+    QCOMPARE(iconSizes, (QList<QSize>{{64, 64}, {48, 48}, {32, 32}, {24, 24}, {16, 16}}));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdct"));
     QCOMPARE(form.size(), QSize(468, 521)); // logical pixels, whatever the scale
 }
