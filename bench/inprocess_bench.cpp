@@ -3,10 +3,10 @@
 // memory over many answers.
 #include "engine/results_log.h"
 #include "form1.h"
+#include "resident_memory.h"
 #include "results_log_view.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 
@@ -15,16 +15,6 @@
 #include <functional>
 
 namespace {
-
-double residentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // Microseconds per call: the best of five batches, each long enough to time well.
 double microsecondsPerCall(int calls, const std::function<void()>& call) {

@@ -4,8 +4,9 @@
 // server), and its resident memory once shown. Two programs run alternately; the table
 // gives medians and their ratio.
 //     startup_bench PROGRAM FLOOR_PROGRAM [RUNS]     (on an X server started with -br)
+#include "resident_memory.h"
+
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -29,16 +30,6 @@ bool centreIsBlack(QScreen* screen) {
     return (pixel.pixel(0, 0) & 0xFFFFFF) == 0;
 }
 
-double residentMiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 Run measure(QScreen* screen, const QString& program) {
     while (!centreIsBlack(screen))
         QThread::msleep(10);
@@ -54,7 +45,7 @@ Run measure(QScreen* screen, const QString& program) {
     }
     const double milliseconds = double(clock.nsecsElapsed()) / 1e6;
     QThread::msleep(500); // let it settle before reading its memory
-    const double memory = residentMiB(process.processId());
+    const double memory = residentMiB(QString::number(process.processId()));
     process.kill();
     process.waitForFinished();
     return {milliseconds, memory};
