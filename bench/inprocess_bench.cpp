@@ -1,6 +1,7 @@
 // Work inside the window, timed in-process on the offscreen platform: one answer (the
 // answer step with its log line), one question, painting a full 15-line log, and resident
 // memory over many answers.
+#include "application_look.h"
 #include "engine/results_log.h"
 #include "form1.h"
 #include "resident_memory.h"
@@ -35,6 +36,7 @@ double microsecondsPerCall(int calls, const std::function<void()>& call) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    applyApplicationLook();
     Form1 form;
     form.show();
     auto* answerBox = form.findChild<QLineEdit*>(QStringLiteral("txtinput"));

@@ -134,7 +134,9 @@ void Form1::createControls() {
     // The banner keeps its natural size; its right edge lies outside the window.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/banner.jpg"), "jpeg"));
+    QImageReader banner(QStringLiteral(":/banner.jpg"), "jpeg");
+    banner.setAutoDetectImageFormat(false); // ask the JPEG plugin alone, load no other
+    Image1->setPixmap(QPixmap::fromImage(banner.read()));
     Image1->setGeometry(0, 0, 502, 111);
     Image1->setAccessibleName(QStringLiteral("Tallywick"));
 
@@ -162,7 +164,7 @@ void Form1::applyTabOrder() {
 
 void Form1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    // Decoding the icon's fourteen images can wait until the first frame is on screen.
+    // Reading the icon can wait until the first frame is on screen.
     if (std::exchange(iconPending_, false))
         QTimer::singleShot(0, this, [this] { setWindowIcon(applicationIcon()); });
 }
@@ -172,6 +174,7 @@ void Form1::paintEvent(QPaintEvent* event) {
 QIcon Form1::applicationIcon() {
     QIcon icon;
     QImageReader reader(QStringLiteral(":/tallywick.ico"), "ico");
+    reader.setAutoDetectImageFormat(false);
     for (int image = 0; image < reader.imageCount(); ++image) {
         reader.jumpToImage(image);
         if (reader.imageFormat() == QImage::Format_ARGB32 && reader.size().width() <= 64)

@@ -1,5 +1,5 @@
+#include "application_look.h"
 #include "form1.h"
-#include "song_font.h"
 #include "version.h"
 
 #include <QApplication>
@@ -38,9 +38,7 @@ int main(int argc, char* argv[]) {
     for (const QString& message : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
-    // The window's face for every window, the messages included; setting it before any
-    // widget exists also spares loading a default face that nothing would show.
-    QApplication::setFont(songFont(9, QFont::Normal));
+    applyApplicationLook();
     Form1 window;
     window.show();
     return QApplication::exec();

@@ -51,7 +51,8 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
     const QRect area = contentsRect();
     if (background_.isNull()) {
         // Only the top-left corner of the picture shows; decode just that part.
-        QImageReader reader(QStringLiteral(":/log_background.jpg"));
+        QImageReader reader(QStringLiteral(":/log_background.jpg"), "jpeg");
+        reader.setAutoDetectImageFormat(false); // ask the JPEG plugin alone, load no other
         reader.setClipRect(QRect(QPoint(0, 0), area.size()));
         background_ = reader.read();
     }

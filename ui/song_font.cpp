@@ -9,9 +9,10 @@ namespace {
 // database a fruitless search for each missing name, at every size.
 QString songFamily() {
     static const QString family = [] {
+        // The list of installed families is cheap to look through; asking for each name
+        // would have fontconfig resolve it as an alias.
         const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate :
-             {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")})
+        for (const QString& candidate : {QStringLiteral("宋体"), QStringLiteral("SimSun")})
             if (installed.contains(candidate))
                 return candidate;
         return QStringLiteral("AR PL UMing CN");

@@ -1,3 +1,4 @@
+#include "application_look.h"
 #include "engine/question.h"
 #include "form1.h"
 #include "results_log_view.h"
@@ -87,6 +88,7 @@ class TestForm1Behaviour : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { applyApplicationLook(); }
     void afterLoad();
     void askingAQuestion();
     void askingDropsTypedTextWithoutGrading();

@@ -1,3 +1,4 @@
+#include "application_look.h"
 #include "engine/results_log.h"
 #include "form1.h"
 #include "results_log_view.h"
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +57,7 @@ class TestForm1Layout : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { applyApplicationLook(); }
     void window();
     void controls_data();
     void controls();
@@ -69,6 +72,7 @@ private slots:
 void TestForm1Layout::window() {
     Form1 form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Tallywick"));
+    QCOMPARE(form.style()->name(), QStringLiteral("windows")); // etched frames, sunken boxes
     QCOMPARE(form.size(), QSize(468, 521));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
