@@ -20,8 +20,10 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
         startupMessages << message;
         return;
     }
-    std::fputs("Tallywick: 无法打开窗口：找不到可用的显示 (cannot open a window: no display)\n",
-               stderr);
+    // The platform's own reason, where it gave one, is the first thing it said.
+    const QString reason = startupMessages.isEmpty() ? message : startupMessages.first();
+    std::fprintf(stderr, "Tallywick: 无法打开窗口：找不到可用的显示 (cannot open a window: %s)\n",
+                 qPrintable(reason.section(QLatin1Char('\n'), 0, 0).trimmed()));
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -16,9 +16,11 @@ import re
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 TIMEOUT = 10.0  # seconds to wait for anything the window should show
+STARTUP_TIMEOUT = 60.0  # a loaded machine and a sanitizer build start slowly
 
 
 class CheckFailed(Exception):
@@ -93,6 +95,7 @@ class Machine:
             display += chunk
         os.close(read_end)
         self.env["DISPLAY"] = ":" + display.decode().strip()
+        wait_for("the X server to take connections", self._display_answers)
 
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -116,6 +119,10 @@ class Machine:
                     os.killpg(process.pid, signal.SIGKILL)
                     process.wait()
         return False
+
+    def _display_answers(self):
+        return subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
+                              capture_output=True).returncode == 0
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
@@ -141,13 +148,18 @@ class Window:
         self.pyatspi = pyatspi
         self.machine = machine
         self.process = process
-        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        self.app = wait_for("the program on the accessibility bus", self._find_app,
+                            timeout=STARTUP_TIMEOUT)
         self.frame = wait_for("the main window", lambda: self._child_window("Tallywick"))
         self.x_window = wait_for("the X window", self._x_window)
         self.machine.xdotool("windowfocus", "--sync", self.x_window)
         wait_for("the focus on 出题", lambda: self.focused_name() == "出题")
 
     def _find_app(self):
+        if self.process.poll() is not None:
+            self.process.errors.seek(0)
+            said = self.process.errors.read().decode(errors="replace").strip()
+            raise CheckFailed(f"the program ended with {self.process.returncode} at start: {said}")
         desktop = self.pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name == "Tallywick":
@@ -282,7 +294,9 @@ def run(program, screenshot=None):
     with Machine() as machine:
         import pyatspi  # noqa: F401  (starts the accessibility bus before the program)
         pyatspi.Registry.getDesktop(0)
-        process = machine.start([program], stdout=subprocess.DEVNULL)
+        errors = tempfile.TemporaryFile()  # what the program says, for a failure's message
+        process = machine.start([program], stdout=subprocess.DEVNULL, stderr=errors)
+        process.errors = errors
         w = Window(machine, process)
         quiz = Quiz(w)
         passed = 0

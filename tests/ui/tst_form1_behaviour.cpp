@@ -323,7 +323,8 @@ void TestForm1Behaviour::timerCountsFromTheFirstQuestion() {
     w.click("cmdct");
     QVERIFY(w.timer()->isActive());
     w.timer()->setInterval(20); // the same ticks, faster
-    QTRY_COMPARE(w.text("lbltime"), QStringLiteral("2秒"));
+    QTRY_VERIFY(w.state().elapsedSeconds >= 2);
+    QCOMPARE(w.text("lbltime"), QStringLiteral("%1秒").arg(w.state().elapsedSeconds));
 
     w.timer()->stop();
     w.state().elapsedSeconds = 57;
@@ -334,11 +335,12 @@ void TestForm1Behaviour::timerCountsFromTheFirstQuestion() {
 
 void TestForm1Behaviour::timerKeepsItsPhaseAtLaterQuestions() {
     Window w;
+    w.timer()->setInterval(60000); // a long period, so no tick falls between the clicks
     w.click("cmdct");
-    QTest::qWait(300);
+    QTest::qWait(50);
     const int remaining = w.timer()->remainingTime();
-    QVERIFY(remaining < 900);
-    w.click("cmdct");
+    QVERIFY(remaining < 60000);
+    w.click("cmdct"); // a restart would give the whole period again
     QVERIFY(w.timer()->remainingTime() <= remaining);
 }
 
