@@ -35,8 +35,9 @@ public:
     void txtinput_KeyPress(int& keyAscii);
     void Timer1_Timer();
 
+    // The quiz as it stands, for tests and tools that look inside the window.
     tallywick::QuizState& quizState() { return state_; }
-    // The application icon, which the window takes as its own once it is first painted.
+    // The window's icon, taken from the application icon once the window is first painted.
     static QIcon applicationIcon();
 
 protected:
