@@ -37,8 +37,6 @@ public:
 
     // The quiz as it stands, for tests and tools that look inside the window.
     tallywick::QuizState& quizState() { return state_; }
-    // The window's icon, taken from the application icon once the window is first painted.
-    static QIcon applicationIcon();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +47,8 @@ private:
     void applyTabOrder();
     void connectEvents();
     void centreOnScreen();
+    // The window's icon, taken from the application icon once the window is first painted.
+    static QIcon applicationIcon();
     // Runs an event's handler. An error stops the handler at the failing step; the window
     // stays open and says what happened, after the context given, without waiting for an
     // answer. With reportOnce, only the first error is shown.

@@ -5,6 +5,7 @@
 #include "engine/grading.h"
 #include "engine/question.h"
 #include "engine/results_log.h"
+#include "fixed_metrics.h"
 #include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
 
@@ -14,14 +15,6 @@
 #include <string_view>
 
 namespace {
-
-// Every character 8 pixels wide, lines 16 high: the log's proportions.
-class EvenMetrics final : public tallywick::TextMetrics {
-public:
-    int textWidth(std::string_view text) const override { return 8 * int(text.size()); }
-    int columnWidth() const override { return 8; }
-    int lineHeight() const override { return 16; }
-};
 
 void require(bool condition) {
     if (!condition)
@@ -44,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double number = tallywick::readLeadingNumber(typed);
     require(!std::isnan(number));
 
-    EvenMetrics metrics;
+    FixedMetrics metrics;
     tallywick::ResultsLog log(metrics);
     try {
         tallywick::gradeAnswer(state, typed, [&](tallywick::Verdict verdict) {
