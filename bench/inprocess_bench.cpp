@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work inside the window, timed in-process on the offscreen platform: one answer (the
 // answer step with its log line), one question, painting a full 15-line log, and resident
 // memory over many answers.
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 
@@ -37,7 +39,9 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     applyApplicationLook();
-    Form1 form;
+    // The same questions on every run: the figures then depend on the program alone.
+    tallywick::ClockSeededRandom random{[tick = std::uint64_t{0}]() mutable { return ++tick; }};
+    Form1 form(random);
     form.show();
     auto* answerBox = form.findChild<QLineEdit*>(QStringLiteral("txtinput"));
     auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
@@ -51,10 +55,11 @@ int main(int argc, char* argv[]) {
     form.quizState() = {}; // 10000 answers so far; the counters stop at 32767
 
     form.cmdclear_Click();
-    tallywick::QuizState state = form.quizState();
-    for (int line = 0; line < 15; ++line)
-        tallywick::writeResultLine(picture->log(), state, "12", tallywick::Verdict::Wrong);
-    picture->logChanged();
+    const tallywick::QuizState state = form.quizState();
+    picture->changeLog([&](tallywick::ResultsLog& log) {
+        for (int line = 0; line < 15; ++line)
+            tallywick::writeResultLine(log, state, "12", tallywick::Verdict::Wrong);
+    });
     QImage target(picture->size(), QImage::Format_ARGB32_Premultiplied);
     const double paint = microsecondsPerCall(200, [&] { picture->render(&target); });
 

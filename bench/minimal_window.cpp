@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up time and memory: a Qt Widgets program that shows one empty window
 // of Tallywick's size, centred, with one Chinese label in the same face.
 #include <QApplication>

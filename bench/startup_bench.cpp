@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and memory of a windowed program, measured from outside: the time from
 // starting the process to its first frame on screen (the pixel at the centre of the
 // screen, where both programs centre their windows, leaves the black of an empty X

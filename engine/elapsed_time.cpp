@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/elapsed_time.h"
 
 #include "runtime/checked_int16.h"

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/grading.h"
 
 #include "runtime/checked_int16.h"
 #include "runtime/number_reading.h"
 #include "runtime/number_text.h"
 #include "runtime/rounding.h"
+#include "runtime/single_precision.h"
 
 namespace tallywick {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/question.h"
 
 #include "runtime/checked_int16.h"
-#include "runtime/number_reading.h"
 #include "runtime/number_text.h"
 #include "runtime/random_source.h"
 #include "runtime/rounding.h"
+#include "runtime/single_precision.h"
 
 #include <array>
 

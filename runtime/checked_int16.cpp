@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/checked_int16.h"
 
 #include "runtime/runtime_error.h"

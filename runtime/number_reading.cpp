@@ -1,9 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/number_reading.h"
 
-#include "runtime/runtime_error.h"
-
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -26,7 +24,7 @@ std::string plainForms(std::string_view text) {
             continue;
         }
         // U+FF0B ＋, U+FF0D －, U+FF0E ．, U+FF10..U+FF19 ０-９ are EF BC 8B..99;
-        // U+3000, the ideographic space, is E3 80 80.
+        // U+3000, the ideographic space, is E3 80 80; U+3002 。 is E3 80 82.
         const std::string_view rest = text.substr(i);
         if (rest.size() >= 3 && rest[0] == '\xEF' && rest[1] == '\xBC') {
             const auto last = static_cast<unsigned char>(rest[2]);
@@ -38,6 +36,13 @@ std::string plainForms(std::string_view text) {
         }
         if (rest.starts_with("\xE3\x80\x80")) {
             plain += ' ';
+            i += 2;
+            continue;
+        }
+        // U+3002, the ideographic full stop: what the point key types in a Chinese input
+        // method's Chinese punctuation mode.
+        if (rest.starts_with("\xE3\x80\x82")) {
+            plain += '.';
             i += 2;
             continue;
         }
@@ -86,14 +91,6 @@ double readLeadingNumber(std::string_view utf8Text) {
     if (error == std::errc::result_out_of_range)
         magnitude = wholeDigitsNonZero ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -magnitude : magnitude;
-}
-
-float toSingle(double value) {
-    // The largest float is 2^128 - 2^104; halfway to 2^128 and beyond rounds to infinity.
-    constexpr double firstOverflowing = 0x1p128 - 0x1p103;
-    if (std::fabs(value) >= firstOverflowing)
-        throw OverflowError();
-    return static_cast<float>(value);
 }
 
 } // namespace tallywick

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string_view>
@@ -14,14 +15,11 @@ namespace tallywick {
 //  - there are no exponents and no other bases: "1e5" -> 1, "&H10" -> 0, so that a
 //    letter typed by mistake never turns an answer into a huge number.
 //  - digits, signs and the point typed in full width by a Chinese input method
-//    (０-９, ＋, －, ．) read as their plain forms: "１２" -> 12.
+//    (０-９, ＋, －, ．) read as their plain forms: "１２" -> 12. So does the ideographic
+//    full stop "。", which the point key types in Chinese punctuation mode: "0。5" -> 0.5.
 //  - a text with no number at its start, the empty text included, reads as 0.
 // The digits are converted with correct rounding to double; a number beyond the double
 // range reads as an infinity of its sign, one too small to represent as 0.
 double readLeadingNumber(std::string_view utf8Text);
-
-// Rounds to the nearest single-precision value (ties to even). A value that would round
-// beyond the single range throws OverflowError.
-float toSingle(double value);
 
 } // namespace tallywick

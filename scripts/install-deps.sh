@@ -1,28 +1,49 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that Tallywick needs and this machine lacks.
-#   install-deps.sh run    what building and running the program needs
-#   install-deps.sh test   that, and what the test suite needs
+#   install-deps.sh run      what building and running the program needs
+#   install-deps.sh package  that, and what building the Debian package needs
+#   install-deps.sh test     that, and what the test suite needs
+#   install-deps.sh windows  what building for Windows and testing under Wine needs
 set -euo pipefail
 
 build_packages=(
     cmake ninja-build g++      # the build
     qt6-base-dev libgl-dev     # Qt 6 Core, Gui, Widgets and Test (Qt's Gui headers want GL)
+    qt6-translations-l10n      # Qt's own texts (buttons, menus) in Chinese
     fonts-arphic-uming         # AR PL UMing CN: the Song face the window is laid out for
+)
+package_packages=(
+    dpkg-dev file              # the Debian package's library dependencies (dpkg-shlibdeps)
 )
 test_packages=(
     binutils-mingw-w64-x86-64  # windres, to check the Windows resource script
     xvfb xdotool imagemagick   # the end-to-end test: an X server, X input, screenshots
+    openbox                    # ...a window manager, as on a desktop
     dbus at-spi2-core python3 python3-pyatspi # ...and reading the window as a screen reader
     clang-14 libclang-rt-14-dev # the fuzz run: libFuzzer with the sanitizers
     desktop-file-utils appstream # validating the menu entry and the AppStream data
-    dpkg-dev                   # the Debian package's library dependencies (dpkg-shlibdeps)
+    lintian                    # Debian's checks on the package
+)
+windows_packages=(
+    cmake ninja-build qt6-base-dev qt6-translations-l10n # Qt's host tools and translations
+    g++-mingw-w64-x86-64-posix # the Windows compiler, with std::thread
+    dpkg-dev                   # unpacking Debian's Qt source
+    nsis                       # the installer
+    icoutils                   # reading the program's icon back (wrestool)
+    wine wine64 fonts-wine     # running and testing the Windows build
+    xvfb xdotool imagemagick   # ...in an X server of its own, with X input and screenshots
+    fonts-arphic-uming locales # a Chinese face and the zh_CN locale for the Wine prefix
+    python3                    # the installer test
 )
 
 case "${1:-}" in
 run) wanted=("${build_packages[@]}") ;;
-test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
+test) wanted=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+windows) wanted=("${windows_packages[@]}") ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|package|test|windows" >&2
     exit 2
     ;;
 esac

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Gives the application the look Tallywick's window is laid out for: the classic 3-D

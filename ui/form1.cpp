@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
 #include "command_button.h"
@@ -52,10 +53,7 @@ QLabel* makeValueLabel(QWidget* frame, const char* name, QRect geometry, double 
 
 CommandButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                           int tabIndex) {
-    auto* button = place(new CommandButton(caption, parent), name, geometry, tabIndex);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
+    return place(new CommandButton(caption, parent), name, geometry, tabIndex);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect geometry, double points,
@@ -63,8 +61,7 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect geometry, double
     auto* box = place(new QLineEdit(parent), name, geometry, tabIndex);
     box->setFont(songFont(points, QFont::Bold));
     box->setAlignment(Qt::AlignCenter);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    box->setFocusPolicy(Qt::StrongFocus);
+    box->setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
     return box;
 }
 
@@ -76,8 +73,9 @@ const QColor Purple(0xC0, 0x00, 0xC0);
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
-    : QWidget(parent) {
+Form1::Form1(tallywick::RandomSource& random, QWidget* parent)
+    : QWidget(parent)
+    , random_(random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallywick"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -99,7 +97,6 @@ void Form1::createControls() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer); // stays close to real seconds over hours
-    Timer1->start();
 
     frmtime = makeFrame(this, "frmtime", QStringLiteral("用时"), {352, 120, 113, 57}, 13);
     lbltime = makeValueLabel(frmtime, "lbltime", {8, 16, 89, 33}, 15.75, Orange, 14);

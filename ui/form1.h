@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "engine/quiz_state.h"
@@ -18,11 +19,18 @@ class ResultsLogView;
 // Tallywick's one window: the question frame, the results log, the four score frames and
 // the buttons. It owns the quiz state and the log, and its eight handlers are the only
 // place where the controls and the quiz engine meet.
+//
+// The controls keep the names the design gives them: a lower-case prefix for their kind
+// (cmd button, txt text box, lbl label, frm frame) and the pinyin initials of their Chinese
+// caption, as in cmdtj from 提交 (tí jiāo) and lblzql from 正确率 (zhèng què lǜ). Label1,
+// Label3, Picture1, Image1 and Timer1 keep their default names.
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // Questions draw from random, which the window does not own: the program gives it the
+    // clock-seeded source, tests a scripted one.
+    explicit Form1(tallywick::RandomSource& random, QWidget* parent = nullptr);
 
     // The handlers, each named after its control and event. One handler may run another,
     // which then does all its steps inside the caller.
@@ -57,7 +65,7 @@ private:
     void showError(const QString& message);
 
     tallywick::QuizState state_;
-    tallywick::ClockSeededRandom random_;
+    tallywick::RandomSource& random_;
     bool timeLimitReported_ = false;
     bool iconPending_ = true;
     QMessageBox* errorBox_ = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's eight handlers and how events reach them.
 #include "command_button.h"
 #include "engine/elapsed_time.h"
@@ -115,8 +116,7 @@ void Form1::txtinput_KeyPress(int& keyAscii) {
 void Form1::cmdtj_Click() {
     const std::string typed = txtinput->text().toStdString();
     const Verdict verdict = gradeAnswer(state_, typed, [&](Verdict judged) {
-        writeResultLine(Picture1->log(), state_, typed, judged);
-        Picture1->logChanged();
+        Picture1->changeLog([&](ResultsLog& log) { writeResultLine(log, state_, typed, judged); });
     });
     (verdict == Verdict::Right ? lbltrue : lblfalse)->setText(qs(countText(state_, verdict)));
     lblzql->setText(qs(accuracyText(state_)));
@@ -129,8 +129,7 @@ void Form1::cmdtj_Click() {
 }
 
 void Form1::cmdclear_Click() {
-    clearLog(Picture1->log());
-    Picture1->logChanged();
+    Picture1->changeLog(clearLog);
     txtct->setText(QString());
     txtinput->setText(QString());
     cmdct->setFocus();

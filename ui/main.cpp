@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_look.h"
 #include "form1.h"
 #include "version.h"
@@ -41,7 +42,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
     applyApplicationLook();
-    Form1 window;
+    tallywick::ClockSeededRandom random;
+    Form1 window(random);
     window.show();
     return QApplication::exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_log_view.h"
 
 #include <QAccessibleWidget>
@@ -25,6 +26,11 @@ ResultsLogView::ResultsLogView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     static const bool factoryInstalled = (QAccessible::installFactory(logAccessible), true);
     Q_UNUSED(factoryInstalled);
+}
+
+void ResultsLogView::changeLog(const std::function<void(tallywick::ResultsLog&)>& change) {
+    change(log_);
+    logChanged();
 }
 
 void ResultsLogView::logChanged() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "engine/results_log.h"
@@ -5,6 +6,8 @@
 
 #include <QFrame>
 #include <QImage>
+
+#include <functional>
 
 // The log box: a sunken frame that shows the background picture unscaled from its top-left
 // corner and the results log's text over it. The log is kept, so the box paints it again
@@ -15,9 +18,9 @@ class ResultsLogView : public QFrame {
 public:
     explicit ResultsLogView(QWidget* parent = nullptr);
 
-    tallywick::ResultsLog& log() { return log_; }
-    // Call after writing to or clearing the log.
-    void logChanged();
+    const tallywick::ResultsLog& log() const { return log_; }
+    // Writes to or clears the log with an engine operation, then shows the change.
+    void changeLog(const std::function<void(tallywick::ResultsLog&)>& change);
     // The log's lines as text, pieces on one line joined by a space.
     QString logText() const;
 
@@ -25,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void logChanged();
+
     QImage background_;
     QtTextMetrics metrics_;
     tallywick::ResultsLog log_;

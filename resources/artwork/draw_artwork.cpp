@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws Tallywick's artwork: the title banner, the background of the results log and the
 // application icon. Run it after changing a drawing and commit what it writes:
 //     cmake --build build --target tallywick_artwork

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays Tallywick as a user and a screen reader would: the real program in a real X window,
 driven by X input events (xdotool) and read back from outside the process through the
 accessibility bus (AT-SPI), with screenshots where only pixels tell.
@@ -86,7 +87,7 @@ class Machine:
     def __enter__(self):
         read_end, write_end = os.pipe()
         self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp", "-br"], pass_fds=(write_end,))
+                    "-nolisten", "tcp", "-br", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         display = b""
         while not display.endswith(b"\n"):

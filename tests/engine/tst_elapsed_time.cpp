@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/elapsed_time.h"
 #include "runtime/runtime_error.h"
 #include "text_helpers.h"

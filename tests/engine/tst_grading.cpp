@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/grading.h"
+#include "exact_compare.h"
 #include "runtime/runtime_error.h"
 #include "text_helpers.h"
 
@@ -99,7 +101,7 @@ void TestGrading::gradingRunsTheLineBetweenTheHalves() {
     QCOMPARE(gradeAnswer(state, "", [](Verdict) {}), Verdict::Wrong);
     QCOMPARE(state.rightCount, 1);
     QCOMPARE(state.wrongCount, 1);
-    QCOMPARE(state.answer, 10.0f); // the question is not consumed
+    COMPARE_EXACTLY(state.answer, 10.0f); // the question is not consumed
 }
 
 void TestGrading::countOverflowKeepsCounterAfterTheLine_data() {

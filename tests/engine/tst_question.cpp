@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/question.h"
+#include "exact_compare.h"
 #include "runtime/random_source.h"
 #include "scripted_random.h"
+#include "stepping_clock.h"
 #include "text_helpers.h"
 
 #include <QTest>
@@ -12,14 +15,6 @@ using namespace tallywick;
 
 // The largest float below 1: the top of what a random source may return.
 const float AlmostOne = std::nextafter(1.0f, 0.0f);
-
-// Draws that give operand value n (1..10) and operator index k (1..4).
-float operandDraw(int n) {
-    return (static_cast<float>(n) - 0.5f) / 10.0f;
-}
-float operatorDraw(int k) {
-    return (static_cast<float>(k) - 0.5f) / 4.0f;
-}
 
 class TestQuestion : public QObject {
     Q_OBJECT
@@ -107,7 +102,8 @@ void TestQuestion::answers() {
 
     QCOMPARE(int{state.num1}, num1);
     QCOMPARE(int{state.num2}, num2);
-    QTEST(state.answer, "answer");
+    QFETCH(float, answer);
+    COMPARE_EXACTLY(state.answer, answer);
     QTEST(qs(questionText(state)), "text");
 }
 
@@ -130,14 +126,14 @@ void TestQuestion::replacesQuestionAndKeepsCounters() {
     newQuestion(state, random);
 
     QCOMPARE(qs(questionText(state)), QStringLiteral("3-8"));
-    QCOMPARE(state.answer, -5.0f);
+    COMPARE_EXACTLY(state.answer, -5.0f);
     QCOMPARE(state.rightCount, 5);
     QCOMPARE(state.wrongCount, 2);
     QCOMPARE(state.elapsedSeconds, 57);
 }
 
 void TestQuestion::realSourceCoversEveryValue() {
-    ClockSeededRandom random;
+    ClockSeededRandom random{SteppingClock()};
     QuizState state;
     std::set<int> firsts, seconds;
     std::set<std::string> operators;
@@ -157,7 +153,7 @@ void TestQuestion::realSourceCoversEveryValue() {
 }
 
 void TestQuestion::quickSuccessionVaries() {
-    ClockSeededRandom random;
+    ClockSeededRandom random{SteppingClock()}; // questions a nanosecond apart
     QuizState state;
     std::set<std::string> texts;
     for (int i = 0; i < 10; ++i) {

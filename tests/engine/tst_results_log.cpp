@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/grading.h"
 #include "engine/results_log.h"
 #include "fixed_metrics.h"

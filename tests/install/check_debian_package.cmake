@@ -1,6 +1,8 @@
-# Builds the Debian package from this build, checks its control fields and contents, and
-# starts the program from the unpacked package with the menu entry's command.
-#   cmake -DBUILD_DIR=... -DWORK_DIR=... -P check_debian_package.cmake
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from this build, checks its control fields and contents, runs
+# lintian on it, and starts the program from the unpacked package with the menu entry's
+# command.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DLINTIAN=... -P check_debian_package.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
@@ -13,7 +15,7 @@ endif()
 execute_process(COMMAND dpkg-deb --field ${package} Package Version Section Depends
                 OUTPUT_VARIABLE fields)
 foreach(expected IN ITEMS "Package: tallywick" "Version: 1.0.0.5" "Section: education"
-                          "fonts-arphic-uming" "libqt6widgets6")
+                          "fonts-arphic-uming" "qt6-translations-l10n" "libqt6widgets6")
     string(FIND "${fields}" "${expected}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the package's control fields lack ${expected}:\n${fields}")
@@ -24,16 +26,32 @@ execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE contents)
 foreach(expected IN ITEMS ./usr/bin/tallywick
                           ./usr/share/applications/org.example.Tallywick.desktop
                           ./usr/share/metainfo/org.example.Tallywick.metainfo.xml
-                          ./usr/share/icons/hicolor/256x256/apps/org.example.Tallywick.png)
+                          ./usr/share/icons/hicolor/256x256/apps/org.example.Tallywick.png
+                          ./usr/share/doc/tallywick/copyright
+                          ./usr/share/doc/tallywick/changelog.gz)
     string(FIND "${contents}" "${expected}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the package lacks ${expected}:\n${contents}")
     endif()
 endforeach()
 
-# The menu entry's command, from the unpacked package: still running after two seconds.
+# Debian's own checks: errors fail the test; warnings and notes are printed.
+execute_process(COMMAND ${LINTIAN} --no-cfg --fail-on error ${package}
+                RESULT_VARIABLE linted OUTPUT_VARIABLE lintian_said ERROR_VARIABLE lintian_said)
+message(STATUS "lintian:\n${lintian_said}")
+if(NOT linted EQUAL 0)
+    message(FATAL_ERROR "lintian found errors in ${package}")
+endif()
+
+# The program finds the system's Qt by the standard search path, with no RUNPATH of its own.
 set(root ${WORK_DIR}/root)
 execute_process(COMMAND dpkg-deb --extract ${package} ${root})
+execute_process(COMMAND readelf --dynamic ${root}/usr/bin/tallywick OUTPUT_VARIABLE dynamic)
+if(dynamic MATCHES "RUNPATH|RPATH")
+    message(FATAL_ERROR "the installed program carries a search path:\n${dynamic}")
+endif()
+
+# The menu entry's command, from the unpacked package: still running after two seconds.
 file(STRINGS ${root}/usr/share/applications/org.example.Tallywick.desktop exec REGEX "^Exec=")
 string(REPLACE "Exec=" "" command "${exec}")
 execute_process(

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into an empty prefix and checks that the program and its desktop
 # files land in the standard places.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the Windows resource script with windres and checks that the result holds the
 # icon group and the version block as designed.
 #   cmake -DWINDRES=... -DRC_FILE=... -DWORK_DIR=... -P check_windows_resource.cmake

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exact_compare.h"
 #include "runtime/checked_int16.h"
 #include "runtime/rounding.h"
 #include "runtime/runtime_error.h"
@@ -122,7 +124,7 @@ void TestCheckedArithmetic::roundHalfToEven_data() {
 void TestCheckedArithmetic::roundHalfToEven() {
     QFETCH(double, value);
     QFETCH(double, expected);
-    QCOMPARE(tallywick::roundHalfToEven(value), expected);
+    COMPARE_EXACTLY(tallywick::roundHalfToEven(value), expected);
 }
 
 QTEST_APPLESS_MAIN(TestCheckedArithmetic)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exact_compare.h"
 #include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
 #include "text_helpers.h"
@@ -16,8 +18,6 @@ private slots:
     void readsLeadingNumber_data();
     void readsLeadingNumber();
     void readsBeyondDoubleRange();
-    void toSingle_data();
-    void toSingle();
 };
 
 void TestNumberReading::readsLeadingNumber_data() {
@@ -53,6 +53,10 @@ void TestNumberReading::readsLeadingNumber_data() {
     QTest::newRow("full-width digits") << QStringLiteral("１２") << 12.0;
     QTest::newRow("full-width sign and point") << QStringLiteral("－０．５") << -0.5;
     QTest::newRow("full-width plus") << QStringLiteral("＋７") << 7.0;
+    QTest::newRow("ideographic full stop") << QStringLiteral("0。5") << 0.5;
+    QTest::newRow("full-width digits, ideographic stop") << QStringLiteral("０。２５") << 0.25;
+    QTest::newRow("ideographic stop leading") << QStringLiteral("。5") << 0.5;
+    QTest::newRow("second ideographic stop ends it") << QStringLiteral("1。2。3") << 1.2;
     QTest::newRow("mixed widths") << QStringLiteral("1２.５") << 12.5;
     QTest::newRow("Chinese text first") << QStringLiteral("十二") << 0.0;
     QTest::newRow("Chinese after digits") << QStringLiteral("12个") << 12.0;
@@ -65,43 +69,14 @@ void TestNumberReading::readsLeadingNumber_data() {
 void TestNumberReading::readsLeadingNumber() {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(readLeadingNumber(utf8(text)), expected);
+    COMPARE_EXACTLY(readLeadingNumber(utf8(text)), expected);
 }
 
 void TestNumberReading::readsBeyondDoubleRange() {
     const std::string huge(400, '9');
-    QCOMPARE(readLeadingNumber(huge), HUGE_VAL);
-    QCOMPARE(readLeadingNumber("-" + huge), -HUGE_VAL);
-    QCOMPARE(readLeadingNumber("000" + huge + ".5"), HUGE_VAL);
-}
-
-void TestNumberReading::toSingle_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<bool>("overflows");
-    QTest::addColumn<float>("expected");
-
-    QTest::newRow("exact") << 12.0 << false << 12.0f;
-    QTest::newRow("nearest to 0.12") << 0.12 << false << 0.12f;
-    QTest::newRow("1e38") << 1e38 << false << 1e38f;
-    QTest::newRow("largest float") << double{FLT_MAX} << false << FLT_MAX;
-    QTest::newRow("just under the rounding edge")
-        << std::nextafter(0x1p128 - 0x1p103, 0.0) << false << FLT_MAX;
-    QTest::newRow("rounding edge") << 0x1p128 - 0x1p103 << true << 0.0f;
-    QTest::newRow("1e39") << 1e39 << true << 0.0f;
-    QTest::newRow("-1e39") << -1e39 << true << 0.0f;
-    QTest::newRow("infinity") << HUGE_VAL << true << 0.0f;
-    QTest::newRow("underflow to zero") << 1e-50 << false << 0.0f;
-}
-
-void TestNumberReading::toSingle() {
-    QFETCH(double, value);
-    QFETCH(bool, overflows);
-    QFETCH(float, expected);
-
-    if (overflows)
-        QVERIFY_THROWS_EXCEPTION(OverflowError, tallywick::toSingle(value));
-    else
-        QCOMPARE(tallywick::toSingle(value), expected);
+    COMPARE_EXACTLY(readLeadingNumber(huge), HUGE_VAL);
+    COMPARE_EXACTLY(readLeadingNumber("-" + huge), -HUGE_VAL);
+    COMPARE_EXACTLY(readLeadingNumber("000" + huge + ".5"), HUGE_VAL);
 }
 
 QTEST_APPLESS_MAIN(TestNumberReading)

@@ -1,23 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exact_compare.h"
 #include "runtime/random_source.h"
+#include "stepping_clock.h"
 
 #include <QTest>
 
 #include <array>
-#include <vector>
+#include <set>
 
 using namespace tallywick;
 
+// The clock-seeded source with ticks the test chooses: every verdict below is the same on
+// every run.
 class TestRandomSource : public QObject {
     Q_OBJECT
 
 private slots:
     void drawsStayInUnitInterval();
     void drawsSpreadEvenly();
-    void reseedsStartDifferentSequences();
+    void sameTicksGiveTheSameSequence();
+    void reseedsOneTickApartStartDifferentSequences();
+    void programClockMoves();
 };
 
 void TestRandomSource::drawsStayInUnitInterval() {
-    ClockSeededRandom random;
+    ClockSeededRandom random{SteppingClock()};
     random.reseedFromClock();
     for (int i = 0; i < 200000; ++i) {
         const float r = random.next();
@@ -26,28 +33,39 @@ void TestRandomSource::drawsStayInUnitInterval() {
 }
 
 void TestRandomSource::drawsSpreadEvenly() {
-    ClockSeededRandom random;
+    ClockSeededRandom random{SteppingClock()};
     random.reseedFromClock();
     std::array<int, 10> tenths{};
     constexpr int Draws = 100000;
     for (int i = 0; i < Draws; ++i)
         ++tenths.at(static_cast<std::size_t>(random.next() * 10.0f));
-    // Each tenth expects 10000 draws with a standard deviation near 95: 600 is far out.
+    // Each tenth expects 10000 draws with a standard deviation near 95.
     for (int count : tenths)
-        QVERIFY2(qAbs(count - Draws / 10) < 600, qPrintable(QString::number(count)));
+        QVERIFY2(qAbs(count - Draws / 10) < 400, qPrintable(QString::number(count)));
 }
 
-void TestRandomSource::reseedsStartDifferentSequences() {
-    ClockSeededRandom random;
-    std::vector<std::array<float, 3>> firstDraws;
-    for (int i = 0; i < 20; ++i) {
+void TestRandomSource::sameTicksGiveTheSameSequence() {
+    ClockSeededRandom first{SteppingClock(42)};
+    ClockSeededRandom second{SteppingClock(42)};
+    first.reseedFromClock();
+    second.reseedFromClock();
+    for (int i = 0; i < 100; ++i)
+        COMPARE_EXACTLY(first.next(), second.next());
+}
+
+void TestRandomSource::reseedsOneTickApartStartDifferentSequences() {
+    ClockSeededRandom random{SteppingClock()};
+    std::set<std::array<float, 3>> firstDraws;
+    for (int i = 0; i < 1000; ++i) {
         random.reseedFromClock();
-        firstDraws.push_back({random.next(), random.next(), random.next()});
+        firstDraws.insert({random.next(), random.next(), random.next()});
     }
-    int repeats = 0;
-    for (std::size_t i = 1; i < firstDraws.size(); ++i)
-        repeats += firstDraws[i] == firstDraws[i - 1] ? 1 : 0;
-    QCOMPARE(repeats, 0);
+    QCOMPARE(firstDraws.size(), 1000u);
+}
+
+void TestRandomSource::programClockMoves() {
+    const std::uint64_t before = highResolutionTicks();
+    QTRY_VERIFY(highResolutionTicks() != before);
 }
 
 QTEST_APPLESS_MAIN(TestRandomSource)

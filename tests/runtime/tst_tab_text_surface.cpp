@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixed_metrics.h"
 #include "runtime/tab_text_surface.h"
 

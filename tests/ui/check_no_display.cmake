@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program where no display can be reached: it must say so in one line and exit
 # with a failure status, not crash.
 #   cmake -DPROGRAM=... -P check_no_display.cmake

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_look.h"
-#include "engine/question.h"
+#include "exact_compare.h"
 #include "form1.h"
 #include "results_log_view.h"
+#include "scripted_random.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -29,7 +31,8 @@ void type(QWidget* widget, const QString& text) {
     QApplication::sendEvent(widget, &commit);
 }
 
-// Form1 shown and active, with quick access to its controls by their designed names.
+// Form1 shown and active, its questions scripted, with quick access to its controls by
+// their designed names.
 class Window {
 public:
     Window() {
@@ -65,13 +68,10 @@ public:
     }
 
     void click(const char* button) { QTest::mouseClick(get(button), Qt::LeftButton); }
-    // Asks a question with "出题", then makes it num1 op num2 with its answer.
-    void ask(int num1, const char* op, int num2, float answer) {
+    // Asks the question num1 op num2 with a click on "出题".
+    void ask(int num1, const char* op, int num2) {
+        random.queueQuestion(num1, op, num2);
         click("cmdct");
-        state().num1 = static_cast<std::int16_t>(num1);
-        state().num2 = static_cast<std::int16_t>(num2);
-        state().opText = op;
-        state().answer = answer;
     }
     // Types into the focused widget and presses Enter, as a user would.
     void typeAndEnter(const QString& typed, Qt::Key enter = Qt::Key_Return) {
@@ -79,7 +79,8 @@ public:
         QTest::keyClick(QApplication::focusWidget(), enter);
     }
 
-    Form1 form;
+    ScriptedRandom random;
+    Form1 form{random};
 };
 
 } // namespace
@@ -124,15 +125,16 @@ void TestForm1Behaviour::afterLoad() {
     QVERIFY(!w.timer()->isActive());
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
     QCOMPARE(w.state().opIndex, 0);
-    QCOMPARE(w.state().answer, 0.0f);
+    COMPARE_EXACTLY(w.state().answer, 0.0f);
 }
 
 void TestForm1Behaviour::askingAQuestion() {
     Window w;
-    w.click("cmdct");
+    w.ask(10, "/", 3);
     QVERIFY(w.timer()->isActive());
-    QCOMPARE(w.text("txtct"), QString::fromStdString(tallywick::questionText(w.state())));
-    QVERIFY(w.state().num1 >= 1 && w.state().num1 <= 10);
+    QCOMPARE(w.text("txtct"), QStringLiteral("10/3"));
+    QCOMPARE(w.random.reseeds, 1);
+    QVERIFY(w.random.exhausted()); // three draws
     QCOMPARE(w.text("txtinput"), QString());
     QVERIFY(!w.submitOn());
     QCOMPARE(w.focus(), QStringLiteral("txtinput"));
@@ -140,10 +142,11 @@ void TestForm1Behaviour::askingAQuestion() {
 
 void TestForm1Behaviour::askingDropsTypedTextWithoutGrading() {
     Window w;
-    w.click("cmdct");
+    w.ask(6, "*", 7);
     QTest::keyClicks(w.get("txtinput"), QStringLiteral("42"));
     QVERIFY(w.submitOn());
-    w.click("cmdct");
+    w.ask(2, "+", 2);
+    QCOMPARE(w.text("txtct"), QStringLiteral("2+2"));
     QCOMPARE(w.text("txtinput"), QString());
     QVERIFY(!w.submitOn());
     QCOMPARE(w.state().rightCount + w.state().wrongCount, 0);
@@ -152,7 +155,7 @@ void TestForm1Behaviour::askingDropsTypedTextWithoutGrading() {
 
 void TestForm1Behaviour::typingSwitchesSubmitOn() {
     Window w;
-    w.click("cmdct");
+    w.ask(7, "+", 3);
     QTest::keyClick(w.get("txtinput"), Qt::Key_5);
     QVERIFY(w.submitOn());
     QTest::keyClick(w.get("txtinput"), Qt::Key_Backspace); // emptied by hand: stays on
@@ -162,48 +165,53 @@ void TestForm1Behaviour::typingSwitchesSubmitOn() {
 }
 
 void TestForm1Behaviour::answers_data() {
+    QTest::addColumn<int>("num1");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<int>("num2");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("right");
-    QTest::addColumn<QString>("wrong");
-    QTest::addColumn<QString>("accuracy");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("line"); // as the log reads it: right when it ends in √
 
-    QTest::newRow("right") << "10"
-                           << "1"
-                           << "0"
-                           << "100%"
+    QTest::newRow("right") << 7 << "+" << 3 << "10"
                            << "7+3=10 √";
-    QTest::newRow("wrong") << "11"
-                           << "0"
-                           << "1"
-                           << "0%"
+    QTest::newRow("wrong") << 7 << "+" << 3 << "11"
                            << "7+3=11 × 正确结果为：10";
-    QTest::newRow("trailing text") << "10abc"
-                                   << "1"
-                                   << "0"
-                                   << "100%"
+    QTest::newRow("trailing text") << 7 << "+" << 3 << "10abc"
                                    << "7+3=10abc √";
-    QTest::newRow("full width") << QStringLiteral("１０") << "1"
-                                << "0"
-                                << "100%" << QStringLiteral("7+3=１０ √");
+    QTest::newRow("full width") << 7 << "+" << 3 << "１０"
+                                << "7+3=１０ √";
+    QTest::newRow("tie to even") << 1 << "/" << 8 << "0.12"
+                                 << "1/8=0.12 √";
+    QTest::newRow("not the tie's other side") << 1 << "/" << 8 << "0.13"
+                                              << "1/8=0.13 × 正确结果为：0.12";
+    QTest::newRow("ideographic full stop") << 1 << "/" << 2 << "0。5"
+                                           << "1/2=0。5 √";
+    QTest::newRow("full width, ideographic stop") << 2 << "/" << 3 << "０。６７"
+                                                  << "2/3=０。６７ √";
+    QTest::newRow("negative") << 3 << "-" << 8 << "-5"
+                              << "3-8=-5 √";
 }
 
 void TestForm1Behaviour::answers() {
+    QFETCH(int, num1);
+    QFETCH(QString, op);
+    QFETCH(int, num2);
     QFETCH(QString, typed);
+    QFETCH(QString, line);
+    const bool right = line.endsWith(QStringLiteral("√"));
 
     Window w;
-    w.ask(7, "+", 3, 10.0f);
+    w.ask(num1, qPrintable(op), num2);
     type(w.get("txtinput"), typed);
     w.click("cmdtj");
-    QTEST(w.text("lbltrue"), "right");
-    QTEST(w.text("lblfalse"), "wrong");
-    QTEST(w.text("lblzql"), "accuracy");
-    QTEST(w.log(), "line");
+    QCOMPARE(w.text("lbltrue"), right ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(w.text("lblfalse"), right ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(w.text("lblzql"), right ? QStringLiteral("100%") : QStringLiteral("0%"));
+    QCOMPARE(w.log(), line);
     QCOMPARE(w.text("txtct"), QString());
     QCOMPARE(w.text("txtinput"), QString());
     QVERIFY(!w.submitOn());
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
-    QCOMPARE(w.state().num1, 7); // the question stays after grading
+    QCOMPARE(w.state().num1, num1); // the question stays after grading
 }
 
 void TestForm1Behaviour::enterGradesEvenWhileSubmitIsOff() {
@@ -217,7 +225,7 @@ void TestForm1Behaviour::enterGradesEvenWhileSubmitIsOff() {
     QVERIFY(!w.timer()->isActive());
 
     // After an answer the box is empty and Submit off; Enter grades the same question again.
-    w.ask(4, "+", 4, 8.0f);
+    w.ask(4, "+", 4);
     w.typeAndEnter(QStringLiteral("8"));
     QTest::mouseClick(w.get("txtinput"), Qt::LeftButton);
     QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
@@ -226,7 +234,7 @@ void TestForm1Behaviour::enterGradesEvenWhileSubmitIsOff() {
 
 void TestForm1Behaviour::keypadEnterGradesToo() {
     Window w;
-    w.ask(2, "*", 3, 6.0f);
+    w.ask(2, "*", 3);
     QTest::keyClicks(w.get("txtinput"), QStringLiteral("6"));
     QTest::keyClick(w.get("txtinput"), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(w.text("lbltrue"), QStringLiteral("1"));
@@ -234,28 +242,31 @@ void TestForm1Behaviour::keypadEnterGradesToo() {
 
 void TestForm1Behaviour::keyboardOnlyRound() {
     Window w;
-    for (int round = 1; round <= 3; ++round) {
+    w.random.queueQuestion(7, "+", 3);
+    w.random.queueQuestion(2, "/", 3);
+    w.random.queueQuestion(3, "-", 8);
+    for (const char* typed : {"10", "0.6", "-5"}) {
         QCOMPARE(w.focus(), QStringLiteral("cmdct"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // asks
         QCOMPARE(w.focus(), QStringLiteral("txtinput"));
-        const QString right = QString::number(double{w.state().answer});
-        w.typeAndEnter(round == 2 ? right + QStringLiteral("1") : right);
+        w.typeAndEnter(QLatin1String(typed));
     }
     QCOMPARE(w.text("lbltrue"), QStringLiteral("2"));
     QCOMPARE(w.text("lblfalse"), QStringLiteral("1"));
     QCOMPARE(w.text("lblzql"), QStringLiteral("66.7%"));
-    QCOMPARE(w.logLines(), 3);
+    QCOMPARE(w.log(), QStringLiteral("7+3=10 √\n2/3=0.6 × 正确结果为：0.67\n3-8=-5 √"));
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
 }
 
 void TestForm1Behaviour::spaceClicksAFocusedButton() {
     Window w;
+    w.random.queueQuestion(1, "*", 1);
     QTest::keyClick(w.get("cmdct"), Qt::Key_Space);
-    QVERIFY(!w.text("txtct").isEmpty());
+    QCOMPARE(w.text("txtct"), QStringLiteral("1*1"));
     QTest::keyClicks(w.get("txtinput"), QStringLiteral("1"));
     w.get("cmdtj")->setFocus();
     QTest::keyClick(w.get("cmdtj"), Qt::Key_Space);
-    QCOMPARE(w.state().rightCount + w.state().wrongCount, 1);
+    QCOMPARE(w.log(), QStringLiteral("1*1=1 √"));
 }
 
 void TestForm1Behaviour::clear_data() {
@@ -270,9 +281,9 @@ void TestForm1Behaviour::clear() {
     QFETCH(QString, typed);
 
     Window w;
-    w.ask(7, "+", 3, 10.0f);
+    w.ask(7, "+", 3);
     w.typeAndEnter(QStringLiteral("10"));
-    w.ask(5, "-", 5, 0.0f);
+    w.ask(5, "-", 5);
     QTest::keyClicks(w.get("txtinput"), typed);
     const QString time = w.text("lbltime");
     w.click("cmdclear");
@@ -293,17 +304,17 @@ void TestForm1Behaviour::clear() {
 void TestForm1Behaviour::automaticClearEverySixteenAnswers() {
     Window w;
     for (int answer = 1; answer <= 5; ++answer) {
-        w.ask(1, "+", 1, 2.0f);
+        w.ask(1, "+", 1);
         w.typeAndEnter(QStringLiteral("2"));
     }
     w.click("cmdclear"); // does not move the next automatic clear
     for (int answer = 6; answer <= 15; ++answer) {
-        w.ask(1, "+", 1, 2.0f);
+        w.ask(1, "+", 1);
         w.typeAndEnter(QStringLiteral("3"));
     }
     QCOMPARE(w.logLines(), 10);
 
-    w.ask(1, "+", 1, 2.0f);
+    w.ask(1, "+", 1);
     w.typeAndEnter(QStringLiteral("2")); // the 16th
     QCOMPARE(w.logLines(), 0);
     QCOMPARE(w.text("txtct"), QString());
@@ -312,7 +323,7 @@ void TestForm1Behaviour::automaticClearEverySixteenAnswers() {
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
     QCOMPARE(w.text("lblzql"), QStringLiteral("37.5%"));
 
-    w.ask(1, "+", 1, 2.0f);
+    w.ask(1, "+", 1);
     w.typeAndEnter(QStringLiteral("2"));
     QCOMPARE(w.log(), QStringLiteral("1+1=2 √"));
 }
@@ -320,7 +331,7 @@ void TestForm1Behaviour::automaticClearEverySixteenAnswers() {
 void TestForm1Behaviour::timerCountsFromTheFirstQuestion() {
     Window w;
     QVERIFY(!w.timer()->isActive());
-    w.click("cmdct");
+    w.ask(1, "+", 2);
     QVERIFY(w.timer()->isActive());
     w.timer()->setInterval(20); // the same ticks, faster
     QTRY_VERIFY(w.state().elapsedSeconds >= 2);
@@ -328,7 +339,7 @@ void TestForm1Behaviour::timerCountsFromTheFirstQuestion() {
 
     w.timer()->stop();
     w.state().elapsedSeconds = 57;
-    w.click("cmdct"); // a later question does not reset the count
+    w.ask(2, "+", 3); // a later question does not reset the count
     w.form.Timer1_Timer();
     QCOMPARE(w.text("lbltime"), QStringLiteral("58秒"));
 }
@@ -336,17 +347,17 @@ void TestForm1Behaviour::timerCountsFromTheFirstQuestion() {
 void TestForm1Behaviour::timerKeepsItsPhaseAtLaterQuestions() {
     Window w;
     w.timer()->setInterval(60000); // a long period, so no tick falls between the clicks
-    w.click("cmdct");
+    w.ask(1, "+", 2);
     QTest::qWait(50);
     const int remaining = w.timer()->remainingTime();
     QVERIFY(remaining < 60000);
-    w.click("cmdct"); // a restart would give the whole period again
+    w.ask(2, "+", 3); // a restart would give the whole period again
     QVERIFY(w.timer()->remainingTime() <= remaining);
 }
 
 void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
     Window w;
-    w.ask(7, "+", 3, 10.0f);
+    w.ask(7, "+", 3);
     const QString question = w.text("txtct");
     const QString fortyDigits(40, QLatin1Char('9'));
     w.typeAndEnter(fortyDigits);
@@ -371,7 +382,7 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
 
 void TestForm1Behaviour::countAtItsLimit() {
     Window w;
-    w.ask(7, "+", 3, 10.0f);
+    w.ask(7, "+", 3);
     w.state().rightCount = 32767;
     w.typeAndEnter(QStringLiteral("10"));
 
@@ -384,13 +395,13 @@ void TestForm1Behaviour::countAtItsLimit() {
 
     w.click("cmdclear"); // the window goes on working
     QCOMPARE(w.logLines(), 0);
-    w.click("cmdct");
-    QVERIFY(!w.text("txtct").isEmpty());
+    w.ask(9, "-", 4);
+    QCOMPARE(w.text("txtct"), QStringLiteral("9-4"));
 }
 
 void TestForm1Behaviour::totalAboveItsLimit() {
     Window w;
-    w.ask(7, "+", 3, 10.0f);
+    w.ask(7, "+", 3);
     w.state().rightCount = 32000;
     w.state().wrongCount = 767;
     w.typeAndEnter(QStringLiteral("10"));
@@ -403,7 +414,7 @@ void TestForm1Behaviour::totalAboveItsLimit() {
 
 void TestForm1Behaviour::secondsAtTheirLimitReportedOnce() {
     Window w;
-    w.click("cmdct");
+    w.ask(1, "+", 2);
     w.timer()->stop();
     w.state().elapsedSeconds = 32766;
     w.form.Timer1_Timer();
@@ -418,21 +429,21 @@ void TestForm1Behaviour::secondsAtTheirLimitReportedOnce() {
     QCOMPARE(w.text("lbltime"), QStringLiteral("32767秒"));
     QCOMPARE(w.state().elapsedSeconds, 32767);
 
-    w.ask(1, "+", 1, 2.0f); // the quiz goes on
+    w.ask(1, "+", 1); // the quiz goes on
     w.typeAndEnter(QStringLiteral("2"));
     QCOMPARE(w.text("lbltrue"), QStringLiteral("1"));
 }
 
 void TestForm1Behaviour::exitEndsTheProgram() {
     Window w;
-    w.ask(1, "+", 1, 2.0f);
+    w.ask(1, "+", 1);
     QTimer::singleShot(0, &w.form, [&] { w.click("cmdexit"); });
     QCOMPARE(QApplication::exec(), 0);
 }
 
 void TestForm1Behaviour::closingTheWindowEndsTheProgram() {
     Window w;
-    w.ask(1, "+", 1, 2.0f);
+    w.ask(1, "+", 1);
     w.typeAndEnter(QString(40, QLatin1Char('9'))); // a message stays open meanwhile
     QVERIFY(w.errorShown());
     QTimer::singleShot(0, &w.form, [&] { w.form.close(); });

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_look.h"
 #include "engine/results_log.h"
 #include "form1.h"
 #include "results_log_view.h"
+#include "scripted_random.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -67,10 +69,13 @@ private slots:
     void tabOrder();
     void logPaintsKeptLinesInColumns();
     void assistiveTechnologyReadsWhatIsShown();
+
+private:
+    ScriptedRandom noQuestions; // nothing here asks a question
 };
 
 void TestForm1Layout::window() {
-    Form1 form;
+    Form1 form(noQuestions);
     QCOMPARE(form.windowTitle(), QStringLiteral("Tallywick"));
     QCOMPARE(form.style()->name(), QStringLiteral("windows")); // etched frames, sunken boxes
     QCOMPARE(form.size(), QSize(468, 521));
@@ -140,7 +145,7 @@ void TestForm1Layout::controls() {
     QFETCH(int, tabIndex);
     QFETCH(bool, takesFocus);
 
-    Form1 form;
+    Form1 form(noQuestions);
     const QWidget* control = form.findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), container);
@@ -160,7 +165,7 @@ void TestForm1Layout::controls() {
 }
 
 void TestForm1Layout::pictures() {
-    Form1 form;
+    Form1 form(noQuestions);
     const auto* banner = form.findChild<QLabel*>(QStringLiteral("Image1"));
     QCOMPARE(banner->pixmap().size(), QSize(502, 111)); // natural size, not scaled
     QVERIFY(!banner->hasScaledContents());
@@ -173,7 +178,7 @@ void TestForm1Layout::pictures() {
 }
 
 void TestForm1Layout::timerAndSubmitAfterLoad() {
-    Form1 form;
+    Form1 form(noQuestions);
     const auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
     QCOMPARE(timer->interval(), 1000);
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
@@ -195,7 +200,7 @@ void TestForm1Layout::tabOrder() {
     QFETCH(bool, submitOn);
     QFETCH(QStringList, order);
 
-    Form1 form;
+    Form1 form(noQuestions);
     form.findChild<QWidget*>(QStringLiteral("cmdtj"))->setEnabled(submitOn);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -208,7 +213,7 @@ void TestForm1Layout::tabOrder() {
 }
 
 void TestForm1Layout::logPaintsKeptLinesInColumns() {
-    Form1 form;
+    Form1 form(noQuestions);
     auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
     QCOMPARE(picture->contentsRect().size(), QSize(327, 245));
     const int line = picture->fontMetrics().height();
@@ -222,9 +227,10 @@ void TestForm1Layout::logPaintsKeptLinesInColumns() {
     state.num2 = 3;
     state.opText = "+";
     state.answer = 10.0f;
-    for (int i = 0; i < 16; ++i)
-        tallywick::writeResultLine(picture->log(), state, "10", tallywick::Verdict::Right);
-    picture->logChanged();
+    picture->changeLog([&](tallywick::ResultsLog& log) {
+        for (int i = 0; i < 16; ++i)
+            tallywick::writeResultLine(log, state, "10", tallywick::Verdict::Right);
+    });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -249,23 +255,23 @@ void TestForm1Layout::logPaintsKeptLinesInColumns() {
         }
     }
 
-    tallywick::clearLog(picture->log());
-    picture->logChanged();
+    picture->changeLog(tallywick::clearLog);
     const QImage cleared = picture->grab().toImage();
     QVERIFY(!hasLogText(cleared, QRect(QPoint(0, 0), cleared.size())));
 }
 
 void TestForm1Layout::assistiveTechnologyReadsWhatIsShown() {
-    Form1 form;
+    Form1 form(noQuestions);
     auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
     tallywick::QuizState state;
     state.num1 = 2;
     state.num2 = 3;
     state.opText = "/";
     state.answer = 0.67f;
-    tallywick::writeResultLine(picture->log(), state, "0.6", tallywick::Verdict::Wrong);
-    tallywick::writeResultLine(picture->log(), state, "0.67", tallywick::Verdict::Right);
-    picture->logChanged();
+    picture->changeLog([&](tallywick::ResultsLog& log) {
+        tallywick::writeResultLine(log, state, "0.6", tallywick::Verdict::Wrong);
+        tallywick::writeResultLine(log, state, "0.67", tallywick::Verdict::Right);
+    });
 
     QAccessibleInterface* log = QAccessible::queryAccessibleInterface(picture);
     QCOMPARE(log->role(), QAccessible::StaticText);
