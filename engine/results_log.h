@@ -13,8 +13,10 @@ namespace tallywick {
 // every sixteenth answer and whenever the user clears it.
 using ResultsLog = TabTextSurface;
 
-inline constexpr int MarkColumn = 13;   // where "√" or "×" stands
+inline constexpr int MarkColumn = 13;   // where the mark stands
 inline constexpr int ResultColumn = 15; // where a wrong answer's correct result stands
+inline constexpr std::string_view RightMark = "√";
+inline constexpr std::string_view WrongMark = "×";
 
 // Writes one answer's line: the question, "=" and the text exactly as typed, then "√" at
 // the mark column, or "×" there and "正确结果为：" with the correct result at the

@@ -6,20 +6,27 @@ namespace tallywick {
 void TabTextSurface::writeText(std::string_view utf8Text) {
     if (utf8Text.empty())
         return;
-    pieces_.push_back({x_, y_, std::string(utf8Text)});
+    if (y_ < visibleHeight_)
+        pieces_.push_back({x_, y_, std::string(utf8Text)});
     x_ += metrics_.textWidth(utf8Text);
 }
 
 void TabTextSurface::tabToColumn(int column) {
     const int columnStart = (column - 1) * metrics_.columnWidth();
     if (x_ > columnStart)
-        y_ += metrics_.lineHeight();
+        nextLine();
     x_ = columnStart;
 }
 
 void TabTextSurface::endLine() {
     x_ = 0;
-    y_ += metrics_.lineHeight();
+    nextLine();
+}
+
+void TabTextSurface::nextLine() {
+    // Once below the visible height, staying there is all that matters; the position never
+    // runs on towards the end of the integer range.
+    y_ = y_ < visibleHeight_ ? y_ + metrics_.lineHeight() : y_;
 }
 
 void TabTextSurface::clear() {

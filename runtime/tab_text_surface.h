@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,10 @@ struct PlacedText {
 };
 
 // Text written line by line from a moving position, with tab columns numbered from 1.
-// Everything written since the last clear is kept, so that a view can paint it as often
-// as it needs to. Nothing wraps or scrolls: text beyond the edges of a view is simply
-// not seen.
+// What can be seen of everything written since the last clear is kept, so that a view can
+// paint it as often as it needs to. Nothing wraps or scrolls: text beyond the edges of a
+// view is simply not seen, and text that starts below the visible height is not kept, so
+// memory stays bounded however much is written between two clears.
 class TabTextSurface {
 public:
     explicit TabTextSurface(const TextMetrics& metrics)
@@ -45,16 +47,21 @@ public:
     void endLine();
     // Forgets all text and puts the position back at the top left.
     void clear();
+    // How far down text can be seen; text written from there on is not kept.
+    void setVisibleHeight(int height) { visibleHeight_ = height; }
 
     const std::vector<PlacedText>& pieces() const { return pieces_; }
     int x() const { return x_; }
     int y() const { return y_; }
 
 private:
+    void nextLine();
+
     const TextMetrics& metrics_;
     std::vector<PlacedText> pieces_;
     int x_ = 0;
     int y_ = 0;
+    int visibleHeight_ = std::numeric_limits<int>::max();
 };
 
 } // namespace tallywick

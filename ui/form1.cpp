@@ -6,6 +6,7 @@
 #include "song_font.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -128,12 +129,17 @@ void Form1::createControls() {
     setTextColour(Picture1, Purple);
     Picture1->setAccessibleName(QStringLiteral("答题记录"));
 
-    // The banner keeps its natural size; its right edge lies outside the window.
+    // The banner keeps its natural size; its right edge lies outside the window. A screen
+    // with more than one device pixel to the logical pixel gets it drawn at twice the size.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    QImageReader banner(QStringLiteral(":/banner.jpg"), "jpeg");
+    const bool doubled = qGuiApp->devicePixelRatio() > 1.0;
+    QImageReader banner(
+        doubled ? QStringLiteral(":/banner@2x.jpg") : QStringLiteral(":/banner.jpg"), "jpeg");
     banner.setAutoDetectImageFormat(false); // ask the JPEG plugin alone, load no other
-    Image1->setPixmap(QPixmap::fromImage(banner.read()));
+    QPixmap bannerPixmap = QPixmap::fromImage(banner.read());
+    bannerPixmap.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+    Image1->setPixmap(bannerPixmap);
     Image1->setGeometry(0, 0, 502, 111);
     Image1->setAccessibleName(QStringLiteral("Tallywick"));
 

@@ -42,7 +42,9 @@ QString ResultsLogView::logText() const {
     QStringList lines;
     int lineTop = -1;
     for (const tallywick::PlacedText& piece : log_.pieces()) {
-        const QString text = QString::fromStdString(piece.text);
+        QString text = QString::fromStdString(piece.text);
+        // The accessibility bus cannot carry a NUL, which would cut the text short there.
+        text.replace(QChar(0), QChar(0x2400)); // ␀, the symbol for null
         if (piece.y != lineTop || lines.isEmpty())
             lines << text;
         else
@@ -52,25 +54,39 @@ QString ResultsLogView::logText() const {
     return lines.join(QLatin1Char('\n'));
 }
 
+void ResultsLogView::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    log_.setVisibleHeight(contentsRect().height());
+}
+
 void ResultsLogView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     const QRect area = contentsRect();
-    if (background_.isNull()) {
-        // Only the top-left corner of the picture shows; decode just that part.
-        QImageReader reader(QStringLiteral(":/log_background.jpg"), "jpeg");
-        reader.setAutoDetectImageFormat(false); // ask the JPEG plugin alone, load no other
-        reader.setClipRect(QRect(QPoint(0, 0), area.size()));
-        background_ = reader.read();
-    }
+    // The picture drawn at twice the size, where the screen has the pixels for it.
+    const qreal pictureScale = devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
+    if (background_.isNull() || background_.devicePixelRatio() != pictureScale)
+        background_ = logBackground(area.size(), pictureScale);
 
     QPainter painter(this);
     painter.setClipRect(area);
     painter.drawImage(area.topLeft(), background_);
     painter.setPen(palette().color(QPalette::WindowText));
-    const int ascent = fontMetrics().ascent();
-    for (const tallywick::PlacedText& piece : log_.pieces())
-        painter.drawText(area.topLeft() + QPoint(piece.x, piece.y + ascent),
-                         QString::fromStdString(piece.text));
+    // Typed text is shown as typed, left to right, whatever direction marks it carries.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    const QFontMetrics metrics = fontMetrics();
+    const int cellWidth = metrics_.textWidth(tallywick::RightMark);
+    for (const tallywick::PlacedText& piece : log_.pieces()) {
+        const QPoint topLeft = area.topLeft() + QPoint(piece.x, piece.y);
+        const QString text = QString::fromStdString(piece.text);
+        if (QtTextMetrics::isMark(piece.text))
+            drawMark(painter, QRect(topLeft, QSize(cellWidth, metrics.height())), text);
+        else
+            painter.drawText(
+                QRect(topLeft.x(), topLeft.y(), area.right() - topLeft.x() + 1, metrics.height()),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight |
+                    Qt::TextDontClip,
+                text);
+    }
 
     if (hasFocus()) {
         QStyleOptionFocusRect option;
@@ -78,4 +94,34 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
         option.rect = area;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+// A mark stands in the middle of its two-column cell, wholly inside its own line, so that a
+// column of ticks never runs into the line above. The cross of the log's face is a small
+// half-width glyph; it is drawn at one and a half times the size to read as clearly as the
+// tick beside the full-width Chinese text.
+void ResultsLogView::drawMark(QPainter& painter, const QRect& cell, const QString& mark) const {
+    QFont markFont = font();
+    if (mark == QString::fromUtf8(tallywick::WrongMark.data(),
+                                  static_cast<qsizetype>(tallywick::WrongMark.size())))
+        markFont.setPixelSize(font().pixelSize() * 3 / 2);
+    const QRect ink = QFontMetrics(markFont).tightBoundingRect(mark);
+    const QPoint baseline(cell.left() + (cell.width() - ink.width()) / 2 - ink.left(),
+                          cell.top() + (cell.height() - ink.height()) / 2 - ink.top());
+    painter.save();
+    painter.setFont(markFont);
+    painter.drawText(baseline, mark);
+    painter.restore();
+}
+
+QImage ResultsLogView::logBackground(QSize area, qreal pictureScale) {
+    // Only the top-left corner of the picture shows; decode just that part.
+    QImageReader reader(pictureScale > 1.0 ? QStringLiteral(":/log_background@2x.jpg")
+                                           : QStringLiteral(":/log_background.jpg"),
+                        "jpeg");
+    reader.setAutoDetectImageFormat(false); // ask the JPEG plugin alone, load no other
+    reader.setClipRect(QRect(QPoint(0, 0), area * pictureScale));
+    QImage picture = reader.read();
+    picture.setDevicePixelRatio(pictureScale);
+    return picture;
 }

@@ -26,9 +26,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void logChanged();
+    void drawMark(QPainter& painter, const QRect& cell, const QString& mark) const;
+    static QImage logBackground(QSize area, qreal pictureScale);
 
     QImage background_;
     QtTextMetrics metrics_;

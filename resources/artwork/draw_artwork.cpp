@@ -2,7 +2,8 @@
 // Draws Tallywick's artwork: the title banner, the background of the results log and the
 // application icon. Run it after changing a drawing and commit what it writes:
 //     cmake --build build --target tallywick_artwork
-//     build/resources/artwork/tallywick_artwork resources
+//     QT_QPA_PLATFORM=offscreen build/resources/artwork/tallywick_artwork resources
+// The banner and the background come at their designed size and at twice that (@2x).
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -52,16 +53,25 @@ void drawSnowfall(QPainter& painter, QRectF area, int flakes, quint32 seed) {
     }
 }
 
-QImage drawBanner() {
-    QImage image(502, 111, QImage::Format_RGB32);
+// A picture of the given size in logical pixels, drawn with scale device pixels to each.
+QImage canvas(QSize size, int scale, QImage::Format format) {
+    QImage image(size * scale, format);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage drawBanner(int scale) {
+    const QRect area(0, 0, 502, 111);
+    QImage image = canvas(area.size(), scale, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
 
     QLinearGradient ice(0, 0, 0, 111);
     ice.setColorAt(0, QColor(0xEE, 0xF8, 0xFD));
     ice.setColorAt(1, QColor(0xC6, 0xE6, 0xF5));
-    painter.fillRect(image.rect(), ice);
-    drawSnowfall(painter, image.rect(), 140, 7);
+    painter.fillRect(area, ice);
+    drawSnowfall(painter, area, 140, 7);
 
     // The name in a heavy slanted face, sheared a little more like a brush stroke.
     QFont font(QStringLiteral("DejaVu Serif"));
@@ -101,16 +111,18 @@ QPainterPath heartPath(QPointF centre, qreal size) {
     return heart;
 }
 
-QImage drawLogBackground() {
-    QImage image(800, 600, QImage::Format_RGB32);
+QImage drawLogBackground(int scale) {
+    const QRect area(0, 0, 800, 600);
+    QImage image = canvas(area.size(), scale, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
 
     QRadialGradient sky(QPointF(400, 300), 560);
     sky.setColorAt(0, QColor(0xF4, 0xFA, 0xFE));
     sky.setColorAt(1, QColor(0xCB, 0xE4, 0xF4));
-    painter.fillRect(image.rect(), sky);
-    drawSnowfall(painter, image.rect(), 900, 11);
+    painter.fillRect(area, sky);
+    drawSnowfall(painter, area, 900, 11);
 
     QRandomGenerator random(5);
     for (int i = 0; i < 22; ++i) {
@@ -317,9 +329,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QFile icon(out.filePath(QStringLiteral("tallywick.ico")));
+    // Each picture at its designed size and at twice that, for screens with two device
+    // pixels to each logical pixel.
     const bool written =
-        saveJpeg(drawBanner(), out.filePath(QStringLiteral("banner.jpg"))) &&
-        saveJpeg(drawLogBackground(), out.filePath(QStringLiteral("log_background.jpg"))) &&
+        saveJpeg(drawBanner(1), out.filePath(QStringLiteral("banner.jpg"))) &&
+        saveJpeg(drawBanner(2), out.filePath(QStringLiteral("banner@2x.jpg"))) &&
+        saveJpeg(drawLogBackground(1), out.filePath(QStringLiteral("log_background.jpg"))) &&
+        saveJpeg(drawLogBackground(2), out.filePath(QStringLiteral("log_background@2x.jpg"))) &&
         icon.open(QIODevice::WriteOnly) && icon.write(iconFile()) > 0;
     // The same icon for desktops that look it up by size, under the application's id.
     bool iconsWritten = true;

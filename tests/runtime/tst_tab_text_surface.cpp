@@ -18,6 +18,7 @@ private slots:
     void tabToColumn();
     void endLineGoesToTheLeftEdgeOneLineDown();
     void clearForgetsTextAndPosition();
+    void keepsOnlyWhatCanBeSeen();
 
 private:
     FixedMetrics metrics;
@@ -80,6 +81,25 @@ void TestTabTextSurface::clearForgetsTextAndPosition() {
     QCOMPARE(surface.y(), 0);
     surface.writeText("x");
     QCOMPARE(surface.pieces().front(), (PlacedText{0, 0, "x"}));
+}
+
+void TestTabTextSurface::keepsOnlyWhatCanBeSeen() {
+    // A box 15 lines and 5 pixels high: the 16th line shows its top, the 17th nothing.
+    TabTextSurface surface(metrics);
+    surface.setVisibleHeight(15 * L + 5);
+    for (int line = 0; line < 100000; ++line) {
+        surface.writeText("7+3=10");
+        surface.tabToColumn(13);
+        surface.writeText("x");
+        surface.endLine();
+    }
+    QCOMPARE(surface.pieces().size(), 2u * 16u);
+    QCOMPARE(surface.pieces().back(), (PlacedText{12 * C, 15 * L, "x"}));
+    QVERIFY(surface.y() <= 16 * L); // stays put below the edge
+
+    surface.clear(); // and writes at the top again
+    surface.writeText("1+1=2");
+    QCOMPARE(surface.pieces(), (std::vector<PlacedText>{{0, 0, "1+1=2"}}));
 }
 
 QTEST_APPLESS_MAIN(TestTabTextSurface)

@@ -167,7 +167,10 @@ void TestForm1Layout::controls() {
 void TestForm1Layout::pictures() {
     Form1 form(noQuestions);
     const auto* banner = form.findChild<QLabel*>(QStringLiteral("Image1"));
-    QCOMPARE(banner->pixmap().size(), QSize(502, 111)); // natural size, not scaled
+    // At its natural size, not scaled: drawn at twice the size on a screen with the pixels.
+    const int scale = qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
+    QCOMPARE(banner->pixmap().size(), QSize(502, 111) * scale);
+    QCOMPARE(banner->pixmap().deviceIndependentSize().toSize(), QSize(502, 111));
     QVERIFY(!banner->hasScaledContents());
 
     const auto* txtinput = form.findChild<QLineEdit*>(QStringLiteral("txtinput"));
