@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/elapsed_time.h"
 
+#include "engine/limits.h"
 #include "runtime/checked_int16.h"
 #include "runtime/number_text.h"
 
@@ -11,7 +12,8 @@ std::string secondsText(std::int16_t seconds) {
 }
 
 std::string tickSecond(QuizState& state) {
-    state.elapsedSeconds = checkedIncrement(state.elapsedSeconds);
+    state.elapsedSeconds =
+        atLimit(Limit::Seconds, [&] { return checkedIncrement(state.elapsedSeconds); });
     return secondsText(state.elapsedSeconds);
 }
 

@@ -11,7 +11,7 @@ namespace tallywick {
 // A number of seconds as the time label shows it: "0秒", "75秒"; never minutes or hours.
 std::string secondsText(std::int16_t seconds);
 
-// One timer tick: one more elapsed second, and the label's new text. Throws OverflowError
+// One timer tick: one more elapsed second, and the label's new text. Throws LimitReached
 // when the count already holds 32767, which then stays as it was.
 std::string tickSecond(QuizState& state);
 

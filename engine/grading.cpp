@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/grading.h"
 
+#include "engine/limits.h"
 #include "runtime/checked_int16.h"
 #include "runtime/number_reading.h"
 #include "runtime/number_text.h"
@@ -10,13 +11,14 @@
 namespace tallywick {
 
 Verdict judgeAnswer(const QuizState& state, std::string_view typedText) {
-    const float typed = toSingle(readLeadingNumber(typedText));
+    const float typed =
+        atLimit(Limit::TypedNumber, [&] { return toSingle(readLeadingNumber(typedText)); });
     return typed == state.answer ? Verdict::Right : Verdict::Wrong;
 }
 
 void countAnswer(QuizState& state, Verdict verdict) {
     std::int16_t& counter = verdict == Verdict::Right ? state.rightCount : state.wrongCount;
-    counter = checkedIncrement(counter);
+    counter = atLimit(Limit::AnswerCount, [&] { return checkedIncrement(counter); });
 }
 
 Verdict gradeAnswer(QuizState& state, std::string_view typedText,
@@ -32,7 +34,8 @@ std::string countText(const QuizState& state, Verdict verdict) {
 }
 
 std::string accuracyText(const QuizState& state) {
-    const std::int16_t total = checkedAdd(state.rightCount, state.wrongCount);
+    const std::int16_t total =
+        atLimit(Limit::AnswerCount, [&] { return checkedAdd(state.rightCount, state.wrongCount); });
     // Tenths of a percent, so that 62.5 per mille shows as 6.2% and 187.5 as 18.8%.
     const double perMille = static_cast<double>(state.rightCount) / total * 1000.0;
     return doubleText(roundHalfToEven(perMille) / 10.0) + "%";

@@ -16,11 +16,11 @@ inline constexpr const char* InitialAccuracyText = "0.00%";
 
 // The first half of grading: reads the number at the start of the typed text, rounds it to
 // single precision and compares it exactly with the answer. Changes nothing. Throws
-// OverflowError for a number beyond the single range.
+// LimitReached (TypedNumber) for a number beyond the single range.
 Verdict judgeAnswer(const QuizState& state, std::string_view typedText);
 
-// The second half: one more right or wrong answer. Throws OverflowError when that
-// counter already holds 32767, which then stays as it was.
+// The second half: one more right or wrong answer. Throws LimitReached (AnswerCount) when
+// that counter already holds 32767, which then stays as it was.
 void countAnswer(QuizState& state, Verdict verdict);
 
 // Grades one answer: judgment, then whatever must happen between the halves (the answer
@@ -34,8 +34,8 @@ Verdict gradeAnswer(QuizState& state, std::string_view typedText,
 std::string countText(const QuizState& state, Verdict verdict);
 
 // The share of right answers as the accuracy label shows it: "66.7%", "6.2%", "100%".
-// Only meaningful once an answer has been counted. Throws OverflowError when the two
-// counters add up to more than 32767.
+// Only meaningful once an answer has been counted. Throws LimitReached (AnswerCount) when
+// the two counters add up to more than 32767.
 std::string accuracyText(const QuizState& state);
 
 } // namespace tallywick

@@ -8,6 +8,9 @@ RuntimeError::RuntimeError(int number, const std::string& message)
     , number_(number) {}
 
 OverflowError::OverflowError()
-    : RuntimeError(Number, "数值溢出（错误 6）：结果超出了程序能处理的范围。") {}
+    : OverflowError("数值溢出（错误 6）：结果超出了程序能处理的范围。") {}
+
+OverflowError::OverflowError(const std::string& message)
+    : RuntimeError(Number, message) {}
 
 } // namespace tallywick

@@ -25,6 +25,8 @@ public:
     static constexpr int Number = 6;
 
     OverflowError();
+    // The same error, told in words that fit where it happened.
+    explicit OverflowError(const std::string& message);
 };
 
 } // namespace tallywick

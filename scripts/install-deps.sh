@@ -19,7 +19,7 @@ package_packages=(
 test_packages=(
     binutils-mingw-w64-x86-64  # windres, to check the Windows resource script
     xvfb xdotool imagemagick   # the end-to-end test: an X server, X input, screenshots
-    openbox                    # ...a window manager, as on a desktop
+    openbox x11-utils          # ...a window manager, as on a desktop, and reading its frames
     dbus at-spi2-core python3 python3-pyatspi # ...and reading the window as a screen reader
     clang-14 libclang-rt-14-dev # the fuzz run: libFuzzer with the sanitizers
     desktop-file-utils appstream # validating the menu entry and the AppStream data

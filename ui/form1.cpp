@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "command_button.h"
+#include "overstrike.h"
 #include "results_log_view.h"
 #include "song_font.h"
 
@@ -61,6 +62,10 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect geometry, double
                        int tabIndex) {
     auto* box = place(new QLineEdit(parent), name, geometry, tabIndex);
     box->setFont(songFont(points, QFont::Bold));
+    if (qGuiApp->devicePixelRatio() > 1.0) // a line edit draws its own text: see overstrike.h
+        box->setGraphicsEffect(new OverstrikeEffect(2, box));
+    if (qGuiApp->devicePixelRatio() > 1.0) // a line edit draws its own text: see overstrike.h
+        box->setGraphicsEffect(new OverstrikeEffect(2, box));
     box->setAlignment(Qt::AlignCenter);
     box->setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
     return box;
@@ -186,7 +191,20 @@ QIcon Form1::applicationIcon() {
     return icon;
 }
 
+// The whole window, frame and all, in the middle of the screen. A window manager adds the
+// frame only once the window is on screen; the first move that shows it centres again.
 void Form1::centreOnScreen() {
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!frameCentred_ && frameGeometry() != geometry()) {
+        frameCentred_ = true;
+        centreOnScreen();
+    }
 }

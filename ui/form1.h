@@ -49,6 +49,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
@@ -58,16 +59,17 @@ private:
     // The window's icon, taken from the application icon once the window is first painted.
     static QIcon applicationIcon();
     // Runs an event's handler. An error stops the handler at the failing step; the window
-    // stays open and says what happened, after the context given, without waiting for an
-    // answer. With reportOnce, only the first error is shown.
-    void runEvent(const std::function<void()>& handler, const QString& context = {},
-                  bool* reportOnce = nullptr);
+    // stays open and says what happened and what to do, without waiting for an answer.
+    // With reportOnce, only the first error is shown.
+    void runEvent(const std::function<void()>& handler, bool* reportOnce = nullptr);
     void showError(const QString& message);
+    void placeErrorBox();
 
     tallywick::QuizState state_;
     tallywick::RandomSource& random_;
     bool timeLimitReported_ = false;
     bool iconPending_ = true;
+    bool frameCentred_ = false;
     QMessageBox* errorBox_ = nullptr;
 
     // The controls, in the order they are created, under their designed names.

@@ -11,19 +11,20 @@
 #include "runtime/runtime_error.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 using namespace tallywick;
 
 namespace {
-
-const QString AnswerNotCounted = QStringLiteral("这次答题没能完成。");
 
 QString qs(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -33,8 +34,7 @@ QString qs(const std::string& utf8) {
 
 void Form1::connectEvents() {
     connect(cmdct, &QPushButton::clicked, this, [this] { runEvent([this] { cmdct_Click(); }); });
-    connect(cmdtj, &QPushButton::clicked, this,
-            [this] { runEvent([this] { cmdtj_Click(); }, AnswerNotCounted); });
+    connect(cmdtj, &QPushButton::clicked, this, [this] { runEvent([this] { cmdtj_Click(); }); });
     connect(cmdclear, &QPushButton::clicked, this,
             [this] { runEvent([this] { cmdclear_Click(); }); });
     connect(cmdexit, &QPushButton::clicked, this, [this] { cmdexit_Click(); });
@@ -42,10 +42,8 @@ void Form1::connectEvents() {
     connect(txtinput, &QLineEdit::textChanged, this, [this] { txtinput_Change(); });
     txtinput->installEventFilter(this); // key presses, see eventFilter()
     // At its limit the count fails on every tick; the user hears of it once.
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        runEvent([this] { Timer1_Timer(); }, QStringLiteral("用时已到上限 32767 秒，不再计时。"),
-                 &timeLimitReported_);
-    });
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { runEvent([this] { Timer1_Timer(); }, &timeLimitReported_); });
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -54,35 +52,52 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter || !key->text().isEmpty()) {
             int keyAscii = enter ? 13 : key->text().at(0).unicode();
-            runEvent([&] { txtinput_KeyPress(keyAscii); }, AnswerNotCounted);
+            runEvent([&] { txtinput_KeyPress(keyAscii); });
         }
     }
     return QWidget::eventFilter(watched, event); // the box still handles every key
 }
 
-void Form1::runEvent(const std::function<void()>& handler, const QString& context,
-                     bool* reportOnce) {
+void Form1::runEvent(const std::function<void()>& handler, bool* reportOnce) {
     try {
         handler();
     } catch (const RuntimeError& error) {
         if (reportOnce && std::exchange(*reportOnce, true))
             return;
-        showError(context.isEmpty()
-                      ? QString::fromUtf8(error.what())
-                      : context + QLatin1Char('\n') + QString::fromUtf8(error.what()));
+        showError(QString::fromUtf8(error.what()));
     }
 }
 
 void Form1::showError(const QString& message) {
     if (!errorBox_) {
+        // A message beside the quiz, not in its way: no maximise button, and shown without
+        // taking the keyboard from the window, so the next key typed still counts.
         errorBox_ =
             new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
         errorBox_->setObjectName(QStringLiteral("errorBox"));
-        errorBox_->setWindowModality(Qt::NonModal);
+        errorBox_->setWindowModality(Qt::NonModal); // which resets the flags, so they come after
+        errorBox_->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                  Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        errorBox_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     errorBox_->setText(message);
+    errorBox_->adjustSize();
+    placeErrorBox();
     errorBox_->show(); // never exec(): the handler that failed has already ended
     errorBox_->raise();
+}
+
+// Over the log, left of the score column, so the four score values stay in sight. The
+// box's window frame is taken to be as wide as the window's own.
+void Form1::placeErrorBox() {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer = errorBox_->size().grownBy(frame);
+    const QPoint scoresLeft = mapToGlobal(QPoint(frmtime->x(), 0));
+    const QRect log(Picture1->mapToGlobal(QPoint(0, 0)), Picture1->size());
+    constexpr int gap = 8;
+    errorBox_->move(std::min(log.left(), scoresLeft.x() - gap - outer.width()),
+                    log.top() + (log.height() - outer.height()) / 2);
 }
 
 void Form1::Form_Load() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_look.h"
 #include "form1.h"
+#include "qt_chinese_texts.h"
 #include "version.h"
 
 #include <QApplication>
@@ -41,6 +42,11 @@ int main(int argc, char* argv[]) {
     for (const QString& message : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
+    if (!loadQtChineseTexts(app))
+        std::fprintf(stderr,
+                     "Tallywick: 找不到 Qt 的中文翻译，按钮和菜单会显示英文。请安装 Debian 软件包 "
+                     "qt6-translations-l10n。 (Qt's Chinese translations are missing: "
+                     "install the Debian package qt6-translations-l10n)\n");
     applyApplicationLook();
     tallywick::ClockSeededRandom random;
     Form1 window(random);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_log_view.h"
 
+#include "overstrike.h"
+
 #include <QAccessibleWidget>
 #include <QImageReader>
 #include <QPainter>
@@ -14,6 +16,24 @@ QAccessibleInterface* logAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("ResultsLogView") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     return nullptr;
+}
+
+// Typed text is shown as typed, left to right: the invisible marks that would turn runs of
+// it round (right-to-left marks, embeddings, overrides, isolates) are left out, and the
+// line reads left to right from its fixed baseline.
+QString asTyped(QString text) {
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+               (u >= 0x2066 && u <= 0x2069);
+    });
+    return text;
+}
+
+void drawLogText(QPainter& painter, QPointF baseline, const QString& text, qreal overstrike) {
+    painter.drawText(baseline, text);
+    if (overstrike != 0.0)
+        painter.drawText(baseline + QPointF(overstrike, 0), text);
 }
 
 } // namespace
@@ -71,21 +91,18 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
     painter.setClipRect(area);
     painter.drawImage(area.topLeft(), background_);
     painter.setPen(palette().color(QPalette::WindowText));
-    // Typed text is shown as typed, left to right, whatever direction marks it carries.
     painter.setLayoutDirection(Qt::LeftToRight);
     const QFontMetrics metrics = fontMetrics();
     const int cellWidth = metrics_.textWidth(tallywick::RightMark);
+    const qreal overstrike = overstrikeShift(font(), devicePixelRatioF());
     for (const tallywick::PlacedText& piece : log_.pieces()) {
         const QPoint topLeft = area.topLeft() + QPoint(piece.x, piece.y);
         const QString text = QString::fromStdString(piece.text);
         if (QtTextMetrics::isMark(piece.text))
-            drawMark(painter, QRect(topLeft, QSize(cellWidth, metrics.height())), text);
+            marks_.draw(painter, QRect(topLeft, QSize(cellWidth, metrics.height())), text, font(),
+                        palette().color(QPalette::WindowText));
         else
-            painter.drawText(
-                QRect(topLeft.x(), topLeft.y(), area.right() - topLeft.x() + 1, metrics.height()),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight |
-                    Qt::TextDontClip,
-                text);
+            drawLogText(painter, topLeft + QPoint(0, metrics.ascent()), asTyped(text), overstrike);
     }
 
     if (hasFocus()) {
@@ -94,24 +111,6 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
         option.rect = area;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
-}
-
-// A mark stands in the middle of its two-column cell, wholly inside its own line, so that a
-// column of ticks never runs into the line above. The cross of the log's face is a small
-// half-width glyph; it is drawn at one and a half times the size to read as clearly as the
-// tick beside the full-width Chinese text.
-void ResultsLogView::drawMark(QPainter& painter, const QRect& cell, const QString& mark) const {
-    QFont markFont = font();
-    if (mark == QString::fromUtf8(tallywick::WrongMark.data(),
-                                  static_cast<qsizetype>(tallywick::WrongMark.size())))
-        markFont.setPixelSize(font().pixelSize() * 3 / 2);
-    const QRect ink = QFontMetrics(markFont).tightBoundingRect(mark);
-    const QPoint baseline(cell.left() + (cell.width() - ink.width()) / 2 - ink.left(),
-                          cell.top() + (cell.height() - ink.height()) / 2 - ink.top());
-    painter.save();
-    painter.setFont(markFont);
-    painter.drawText(baseline, mark);
-    painter.restore();
 }
 
 QImage ResultsLogView::logBackground(QSize area, qreal pictureScale) {

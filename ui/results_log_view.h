@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/results_log.h"
+#include "log_marks.h"
 #include "qt_text_metrics.h"
 
 #include <QFrame>
@@ -30,10 +31,10 @@ protected:
 
 private:
     void logChanged();
-    void drawMark(QPainter& painter, const QRect& cell, const QString& mark) const;
     static QImage logBackground(QSize area, qreal pictureScale);
 
     QImage background_;
+    LogMarks marks_;
     QtTextMetrics metrics_;
     tallywick::ResultsLog log_;
 };

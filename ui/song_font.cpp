@@ -35,7 +35,7 @@ QString songFamily() {
             !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
         std::fprintf(stderr,
                      "Tallywick: 缺少中文字体 AR PL UMing CN，%s请安装 Debian 软件包 "
-                     "fonts-arphic-uming。 (the Chinese face AR PL UMing CN is missing; "
+                     "fonts-arphic-uming。 (the Chinese face AR PL UMing CN is missing: "
                      "install the Debian package fonts-arphic-uming)\n",
                      anyChinese ? "界面改用其他字体；" : "中文会显示成方框；");
 #endif

@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays Tallywick as a user and a screen reader would: the real program in a real X window,
-driven by X input events (xdotool) and read back from outside the process through the
-accessibility bus (AT-SPI), with screenshots where only pixels tell.
+"""Plays Tallywick as a user and a screen reader would: the real program in a real X window
+under a window manager (openbox), driven by X input events (xdotool) and read back from
+outside the process through the accessibility bus (AT-SPI), with screenshots where only
+pixels tell.
 
     keyboard_session.py PROGRAM [SCREENSHOT.png]
 
 With SCREENSHOT.png, also saves the window as it looks after twelve answers (the picture in
 the README and the AppStream data comes from here).
-Starts its own X server, D-Bus session and the program, and stops all of them by process id,
-even when a check fails.
+Starts its own X server, window manager, D-Bus session and the program, and stops all of
+them by process id, even when a check fails.
 """
 
 import os
@@ -97,6 +98,9 @@ class Machine:
         os.close(read_end)
         self.env["DISPLAY"] = ":" + display.decode().strip()
         wait_for("the X server to take connections", self._display_answers)
+        self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop())
 
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -128,6 +132,23 @@ class Machine:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
+    def xprop(self, window=None, *properties):
+        where = ["-id", str(window)] if window else ["-root"]
+        return subprocess.run(["xprop", *where, *properties], env=self.env, capture_output=True,
+                              text=True).stdout
+
+    def frame(self, window):
+        """The rectangle of a window with its window manager's frame: x, y, width, height."""
+        info = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+        field = lambda name: int(re.search(rf"{name}:\s+(-?\d+)", info)[1])
+        extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
+                            self.xprop(window, "_NET_FRAME_EXTENTS"))
+        check(extents, f"window {window} has no frame from the window manager")
+        left, right, top, bottom = map(int, extents.groups())
+        return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
+                field("Width") + left + right, field("Height") + top + bottom)
+
     def screenshot(self, x, y, width, height):
         """The screen's pixels in a rectangle, as rows of (r, g, b)."""
         ppm = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
@@ -153,7 +174,7 @@ class Window:
                             timeout=STARTUP_TIMEOUT)
         self.frame = wait_for("the main window", lambda: self._child_window("Tallywick"))
         self.x_window = wait_for("the X window", self._x_window)
-        self.machine.xdotool("windowfocus", "--sync", self.x_window)
+        self.machine.xdotool("windowactivate", "--sync", self.x_window)
         wait_for("the focus on 出题", lambda: self.focused_name() == "出题")
 
     def _find_app(self):
@@ -174,8 +195,9 @@ class Window:
         return None
 
     def _x_window(self):
-        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid),
-                                "--name", "^Tallywick$"], env=self.machine.env,
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", "^Tallywick$"],
+                               env=self.machine.env,
                                capture_output=True, text=True).stdout.split()
         return found[0] if found else None
 
@@ -234,9 +256,17 @@ class Window:
             if (window is not None and window.getRoleName() in ("alert", "dialog")
                     and window.getState().contains(self.pyatspi.STATE_SHOWING)):
                 for node in self._walk(window):
-                    if "溢出" in (node.name or ""):
+                    if "太大" in (node.name or ""):
                         return window
         return None
+
+    def box_window(self):
+        """The X window of the message box: the program's other window called Tallywick."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", "^Tallywick$"],
+                               env=self.machine.env, capture_output=True, text=True).stdout.split()
+        others = [window for window in found if window != self.x_window]
+        return others[0] if others else None
 
     def log_pixels_painted(self, rows):
         """Whether purple log text shows in the first rows lines of the log box."""
@@ -307,7 +337,10 @@ def run(program, screenshot=None):
             passed += 1
             print(f"ok {passed} - {name}", flush=True)
 
-        # As the window opens.
+        # As the window opens: in the middle of the screen, frame and all.
+        x, y, width, height = machine.frame(w.x_window)
+        check(abs(2 * x + width - 1024) <= 1 and abs(2 * y + height - 768) <= 1,
+              f"the window at {x},{y} {width}x{height} is not centred on a 1024x768 screen")
         check(w.value_in("用时") == "0秒", "time starts at 0秒")
         check(w.value_in("答对题数") == "0" and w.value_in("答错题数") == "0", "counts at 0")
         check(w.value_in("正确率") == "0.00%", "accuracy starts at 0.00%")
@@ -369,9 +402,23 @@ def run(program, screenshot=None):
         check(process.poll() is None, "the program still runs")
         check(w.box_text("答案") == "9" * 40, "the typed text stays in the box")
         quiz.expect_score()
-        w.click(next(node for node in w._walk(message) if node.getRoleName() == "push button"))
+        # The message leaves the keyboard with the window: the next key is not lost.
+        w.key("8")
+        wait_for("the key typed after the message", lambda: w.box_text("答案") == "9" * 40 + "8")
+        w.key("BackSpace")
+        box = wait_for("the message's X window", w.box_window)
+        check("MAXIMIZE" not in machine.xprop(box, "_NET_WM_ALLOWED_ACTIONS"),
+              "the message can be maximised")
+        bx, by, bw, bh = machine.frame(box)
+        for caption in ("用时", "答对题数", "答错题数", "正确率"):
+            px, py, pw, ph = w.extents(w.find(caption, "panel"))
+            check(bx + bw <= px or px + pw <= bx or by + bh <= py or py + ph <= by,
+                  f"the message covers {caption}")
+        ok = next(node for node in w._walk(message) if node.getRoleName() == "push button")
+        check(ok.name == "确定", f"the message's button reads {ok.name!r}")
+        w.click(ok)
         wait_for("the message to close", lambda: w.error_message() is None)
-        w.machine.xdotool("windowfocus", "--sync", w.x_window)
+        w.machine.xdotool("windowactivate", "--sync", w.x_window)
         w.click(w.find("答案", "text"))
         w.key("ctrl+a", "BackSpace")
         question = w.box_text("题目")
@@ -381,7 +428,8 @@ def run(program, screenshot=None):
         quiz.lines.append(f"{question}={correct_answer(question)} √")
         wait_for("the corrected answer counted", lambda: w.value_in("答对题数") == str(quiz.right))
         quiz.expect_score()
-        step("a 40-digit answer is refused with a message and the session goes on")
+        step("a 40-digit answer is refused with a message beside the scores, the keyboard "
+             "stays with the window, and the session goes on")
 
         # 清空 by mouse.
         w.click(w.find("清空", "push button"))

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_look.h"
+#include "engine/limits.h"
 #include "exact_compare.h"
 #include "form1.h"
+#include "qt_chinese_texts.h"
 #include "results_log_view.h"
 #include "scripted_random.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -83,13 +87,30 @@ public:
     Form1 form{random};
 };
 
+QString message(tallywick::Limit limit) {
+    return QString::fromUtf8(tallywick::LimitReached(limit).what());
+}
+
+// Whether any of the four score frames lies under a rectangle of the screen.
+bool coversScores(Form1& form, const QRect& onScreen) {
+    for (const char* name : {"frmtime", "frmtrue", "frmfalse", "frmzql"}) {
+        const auto* frame = form.findChild<QWidget*>(QLatin1String(name));
+        if (QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size()).intersects(onScreen))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestForm1Behaviour : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyApplicationLook(); }
+    void initTestCase() {
+        QVERIFY(loadQtChineseTexts(*qApp));
+        applyApplicationLook();
+    }
     void afterLoad();
     void askingAQuestion();
     void askingDropsTypedTextWithoutGrading();
@@ -106,6 +127,8 @@ private slots:
     void timerCountsFromTheFirstQuestion();
     void timerKeepsItsPhaseAtLaterQuestions();
     void tooLargeAnswerKeepsTheSession();
+    void errorMessageStaysOutOfTheWay();
+    void qtTextsAreChinese();
     void countAtItsLimit();
     void totalAboveItsLimit();
     void secondsAtTheirLimitReportedOnce();
@@ -363,8 +386,7 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
     w.typeAndEnter(fortyDigits);
 
     QVERIFY(w.errorShown());
-    QVERIFY(!w.errorBox()->isModal());
-    QVERIFY(w.errorBox()->text().contains(QStringLiteral("溢出")));
+    QCOMPARE(w.errorBox()->text(), message(tallywick::Limit::TypedNumber));
     QCOMPARE(w.logLines(), 0);
     QCOMPARE(w.text("lbltrue"), QStringLiteral("0"));
     QCOMPARE(w.text("lblfalse"), QStringLiteral("0"));
@@ -380,6 +402,40 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
     QCOMPARE(w.log(), QStringLiteral("7+3=10 √"));
 }
 
+void TestForm1Behaviour::errorMessageStaysOutOfTheWay() {
+    Window w;
+    w.ask(7, "+", 3);
+    w.typeAndEnter(QString(40, QLatin1Char('9')));
+    QVERIFY(w.errorShown());
+    QMessageBox* box = w.errorBox();
+
+    QVERIFY(!box->isModal());
+    // Its title bar is ours to say, and says no maximise button.
+    QVERIFY(box->windowFlags() & Qt::CustomizeWindowHint);
+    QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!coversScores(w.form, box->frameGeometry()));
+    // Whether it takes the keyboard is the window manager's to decide: the end-to-end test
+    // checks that under one.
+    QVERIFY(box->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+void TestForm1Behaviour::qtTextsAreChinese() {
+    Window w;
+    w.ask(7, "+", 3);
+    w.typeAndEnter(QString(40, QLatin1Char('9')));
+    QCOMPARE(w.errorBox()->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+
+    // The answer box's own menu: undo, redo, cut, copy, paste, delete, select all.
+    auto* menu = w.get<QLineEdit>("txtinput")->createStandardContextMenu();
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts
+                << action->text().section(QLatin1Char('\t'), 0, 0).section(QLatin1Char('('), 0, 0);
+    delete menu;
+    QCOMPARE(texts, (QStringList{"撤消", "重做", "剪切", "复制", "粘贴", "删除", "全选"}));
+}
+
 void TestForm1Behaviour::countAtItsLimit() {
     Window w;
     w.ask(7, "+", 3);
@@ -387,6 +443,7 @@ void TestForm1Behaviour::countAtItsLimit() {
     w.typeAndEnter(QStringLiteral("10"));
 
     QVERIFY(w.errorShown());
+    QCOMPARE(w.errorBox()->text(), message(tallywick::Limit::AnswerCount));
     QCOMPARE(w.log(), QStringLiteral("7+3=10 √")); // written before the count failed
     QCOMPARE(w.state().rightCount, 32767);
     QCOMPARE(w.text("lbltrue"), QStringLiteral("0"));
@@ -397,6 +454,16 @@ void TestForm1Behaviour::countAtItsLimit() {
     QCOMPARE(w.logLines(), 0);
     w.ask(9, "-", 4);
     QCOMPARE(w.text("txtct"), QStringLiteral("9-4"));
+
+    // From now on no answer is counted, so no automatic clear comes: the log keeps what
+    // can be seen, 15 lines and the top of a 16th, and forgets the rest.
+    w.dismissError();
+    for (int answer = 0; answer < 100; ++answer) {
+        w.get<QLineEdit>("txtinput")->setFocus();
+        w.typeAndEnter(QStringLiteral("5"));
+    }
+    QCOMPARE(w.logLines(), 16);
+    QCOMPARE(w.state().rightCount, 32767);
 }
 
 void TestForm1Behaviour::totalAboveItsLimit() {
@@ -407,6 +474,7 @@ void TestForm1Behaviour::totalAboveItsLimit() {
     w.typeAndEnter(QStringLiteral("10"));
 
     QVERIFY(w.errorShown());
+    QCOMPARE(w.errorBox()->text(), message(tallywick::Limit::AnswerCount));
     QCOMPARE(w.text("lbltrue"), QStringLiteral("32001")); // counted and shown
     QCOMPARE(w.text("lblzql"), QStringLiteral("0.00%"));  // the accuracy could not be formed
     QCOMPARE(w.text("txtinput"), QStringLiteral("10"));
@@ -423,6 +491,7 @@ void TestForm1Behaviour::secondsAtTheirLimitReportedOnce() {
     w.timer()->setInterval(10);
     w.timer()->start();
     QTRY_VERIFY(w.errorShown());
+    QCOMPARE(w.errorBox()->text(), message(tallywick::Limit::Seconds));
     w.dismissError();
     QTest::qWait(100); // ten more ticks at the limit
     QVERIFY(!w.errorShown());

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +54,46 @@ bool hasLogText(const QImage& image, QRect area) {
     return false;
 }
 
+// A widget as it shows on screen, in device pixels.
+QImage shot(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A rectangle of logical pixels in an image of device pixels.
+QRect devicePixels(const QRect& logical, qreal scale) {
+    return QRect((QPointF(logical.topLeft()) * scale).toPoint(),
+                 (QSizeF(logical.size()) * scale).toSize());
+}
+
+// How many pixels in an area have exactly a colour.
+int pixelsOfColour(const QImage& image, QRect area, QColor colour) {
+    int count = 0;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == colour.rgb() ? 1 : 0;
+    return count;
+}
+
+// The box around the log text in an area, in device pixels.
+QRect logInk(const QImage& image, QRect area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isLogText(image.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+tallywick::QuizState question(int num1, const char* opText, int num2, float answer) {
+    tallywick::QuizState state;
+    state.num1 = static_cast<std::int16_t>(num1);
+    state.num2 = static_cast<std::int16_t>(num2);
+    state.opText = opText;
+    state.answer = answer;
+    return state;
+}
+
 } // namespace
 
 class TestForm1Layout : public QObject {
@@ -68,6 +109,11 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void logPaintsKeptLinesInColumns();
+    void marksStandInsideTheirLines();
+    void typedTextShowsLeftToRight_data();
+    void typedTextShowsLeftToRight();
+    void textIsCrispAndInItsColours_data();
+    void textIsCrispAndInItsColours();
     void assistiveTechnologyReadsWhatIsShown();
 
 private:
@@ -77,7 +123,9 @@ private:
 void TestForm1Layout::window() {
     Form1 form(noQuestions);
     QCOMPARE(form.windowTitle(), QStringLiteral("Tallywick"));
-    QCOMPARE(form.style()->name(), QStringLiteral("windows")); // etched frames, sunken boxes
+    // Etched frames, sunken boxes: the classic Windows style, mended for dense screens.
+    QCOMPARE(qobject_cast<QProxyStyle*>(form.style())->baseStyle()->name(),
+             QStringLiteral("windows"));
     QCOMPARE(form.size(), QSize(468, 521));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
@@ -263,6 +311,96 @@ void TestForm1Layout::logPaintsKeptLinesInColumns() {
     QVERIFY(!hasLogText(cleared, QRect(QPoint(0, 0), cleared.size())));
 }
 
+void TestForm1Layout::marksStandInsideTheirLines() {
+    Form1 form(noQuestions);
+    auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
+    const int line = picture->fontMetrics().height();
+    const int column = picture->fontMetrics().averageCharWidth();
+    picture->changeLog([](tallywick::ResultsLog& log) {
+        for (int i = 0; i < 14; ++i)
+            tallywick::writeResultLine(log, question(7, "+", 3, 10.0f), i % 7 == 6 ? "9" : "10",
+                                       i % 7 == 6 ? tallywick::Verdict::Wrong
+                                                  : tallywick::Verdict::Right);
+    });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage image = shot(picture);
+    const qreal scale = picture->devicePixelRatioF();
+    const QPoint origin = picture->contentsRect().topLeft();
+
+    for (int row = 0; row < 14; ++row) {
+        const QRect cell(origin + QPoint(12 * column, row * line), QSize(2 * column, line));
+        const QRect ink = logInk(image, devicePixels(cell, scale));
+        // Wholly inside its own line, below a free top row, so ticks never join up.
+        QVERIFY2(devicePixels(cell.adjusted(0, 1, 0, 0), scale).contains(ink),
+                 qPrintable(QStringLiteral("row %1").arg(row)));
+        // The cross reads as clearly as the tick: most of a Chinese character's height.
+        if (row % 7 == 6)
+            QVERIFY2(
+                ink.width() >= 9 * scale && ink.height() >= 9 * scale,
+                qPrintable(QStringLiteral("cross of %1x%2").arg(ink.width()).arg(ink.height())));
+    }
+}
+
+void TestForm1Layout::typedTextShowsLeftToRight_data() {
+    QTest::addColumn<QString>("typed"); // shows as 10
+
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F10");
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E10");
+    QTest::newRow("right-to-left isolate") << QStringLiteral("\u206710\u2069");
+}
+
+void TestForm1Layout::typedTextShowsLeftToRight() {
+    QFETCH(QString, typed);
+    // Invisible direction marks pasted with the digits turn nothing round: the line looks
+    // exactly as if only the digits had been typed.
+    const auto firstLine = [this](const std::string& text) {
+        Form1 form(noQuestions);
+        auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
+        picture->changeLog([&](tallywick::ResultsLog& log) {
+            tallywick::writeResultLine(log, question(7, "+", 3, 10.0f), text,
+                                       tallywick::Verdict::Right);
+        });
+        const QRect line(picture->contentsRect().topLeft(),
+                         QSize(96, picture->fontMetrics().height()));
+        return shot(picture).copy(devicePixels(line, picture->devicePixelRatioF()));
+    };
+    QCOMPARE(firstLine(typed.toStdString()), firstLine("10"));
+}
+
+void TestForm1Layout::textIsCrispAndInItsColours_data() {
+    QTest::addColumn<QColor>("colour"); // invalid: the platform's text colour
+
+    for (const char* caption : {"cmdct", "cmdclear", "cmdexit", "frmtime", "frmtrue"})
+        QTest::newRow(caption) << QColor();
+    QTest::newRow("lbltime") << QColor(0xFF8000);
+    QTest::newRow("lbltrue") << QColor(0x0000FF);
+    QTest::newRow("lblfalse") << QColor(0xFF0000);
+    QTest::newRow("lblzql") << QColor(0x00C000);
+    QTest::newRow("Label3") << QColor(0x00C000);
+}
+
+void TestForm1Layout::textIsCrispAndInItsColours() {
+    QFETCH(QColor, colour);
+
+    Form1 form(noQuestions);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* control = form.findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
+    if (!colour.isValid())
+        colour = control->palette().color(
+            qobject_cast<QAbstractButton*>(control) ? QPalette::ButtonText : QPalette::WindowText);
+    // Strokes reach the full colour, not a grey or pale blend of it. At one device pixel to
+    // the pixel, the face's bitmaps draw every stroke in it; at two, antialiased outlines
+    // reach it in the middle of their strokes.
+    const QImage image = shot(control);
+    const int enough = control->devicePixelRatioF() == 1.0 ? 20 : 1;
+    QVERIFY2(pixelsOfColour(image, image.rect(), colour) >= enough,
+             qPrintable(QStringLiteral("%1 pixels of %2")
+                            .arg(pixelsOfColour(image, image.rect(), colour))
+                            .arg(colour.name())));
+}
+
 void TestForm1Layout::assistiveTechnologyReadsWhatIsShown() {
     Form1 form(noQuestions);
     auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
@@ -281,6 +419,14 @@ void TestForm1Layout::assistiveTechnologyReadsWhatIsShown() {
     QCOMPARE(log->text(QAccessible::Name), QStringLiteral("答题记录"));
     QCOMPARE(log->text(QAccessible::Description),
              QStringLiteral("2/3=0.6 × 正确结果为：0.67\n2/3=0.67 √"));
+
+    // A pasted NUL shows as the symbol for null, so the lines after it are read too.
+    picture->changeLog([&](tallywick::ResultsLog& lines) {
+        tallywick::writeResultLine(lines, state, std::string("0\0.5", 4),
+                                   tallywick::Verdict::Wrong);
+    });
+    QCOMPARE(log->text(QAccessible::Description).split(QLatin1Char('\n')).last(),
+             QStringLiteral("2/3=0\u2400.5 × 正确结果为：0.67"));
 
     // A score value is read as shown, inside the frame that names it.
     QWidget* value = form.findChild<QWidget*>(QStringLiteral("lblzql"));
