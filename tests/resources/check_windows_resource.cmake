@@ -14,9 +14,14 @@ if(NOT read EQUAL 0)
     message(FATAL_ERROR "windres could not read back ${res}")
 endif()
 
+set(icons "")
+foreach(id RANGE 30001 30014)
+    list(APPEND icons "${id} 3 /* RT_ICON */")
+endforeach()
 foreach(expected IN ITEMS
+        "LANGUAGE 4, 2"
         "1 14 /* RT_GROUP_ICON */"
-        "Has 14 elements"
+        ${icons}
         "FILEVERSION 1, 0, 0, 5"
         "PRODUCTVERSION 1, 0, 0, 5"
         "FILEOS 0x4"

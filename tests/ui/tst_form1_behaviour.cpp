@@ -3,6 +3,7 @@
 #include "engine/limits.h"
 #include "exact_compare.h"
 #include "form1.h"
+#include "platform_report.h"
 #include "qt_chinese_texts.h"
 #include "results_log_view.h"
 #include "scripted_random.h"
@@ -108,6 +109,7 @@ class TestForm1Behaviour : public QObject {
 
 private slots:
     void initTestCase() {
+        reportPlatform();
         QVERIFY(loadQtChineseTexts(*qApp));
         applyApplicationLook();
     }

@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Installs Tallywick from its Windows installer under Wine, plays a short round by keyboard
+alone, ends it with 退出, and uninstalls it again, checking each step from outside:
+
+    installer_round.py INSTALLER.exe SCREENSHOT_FOLDER
+
+Runs inside tests/windows/wine_session.sh (WINEPREFIX and DISPLAY set). Under Wine there is
+no accessibility bus to read the window through, so the window is read from screenshots, at
+the places the layout gives its controls. Screenshots of each step are kept in the folder.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+INSTALL_DIR = r"C:\Program Files\Tallywick"
+SHORTCUT = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tallywick.lnk"
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallywick"
+INSTALLED = ["Tallywick.exe", "Uninstall.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
+             "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
+             r"platforms\qwindows.dll", r"styles\qwindowsvistastyle.dll",
+             r"imageformats\qjpeg.dll", r"imageformats\qico.dll",
+             r"translations\qtbase_zh_CN.qm"]
+
+# Places in the window's client area (x, y, width, height), from its layout.
+QUESTION_BOX = (18, 402, 133, 29)
+LOG_LINES = [(10, 122, 320, 16), (10, 138, 320, 16)]
+SCORES = {"答对题数": (362, 202, 87, 31), "答错题数": (362, 266, 87, 31),
+          "正确率": (362, 330, 95, 31)}
+CLEAR_CAPTION = (380, 399, 57, 19)  # 清空
+EXIT_CAPTION = (380, 455, 57, 19)  # 退出
+
+TIMEOUT = 30.0
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"timed out waiting for {what}")
+        time.sleep(0.2)
+
+
+def unix_path(windows_path):
+    return subprocess.run(["winepath", "-u", windows_path], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def registry_has(key):
+    return subprocess.run(["wine", "reg", "query", key], capture_output=True).returncode == 0
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True,
+                          text=True).stdout
+
+
+class Window:
+    def __init__(self, process):
+        self.process = process
+        self.id = wait_for("the window", self._find)
+        info = subprocess.run(["xwininfo", "-id", self.id], check=True, capture_output=True,
+                              text=True).stdout
+        self.x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info)[1])
+        self.y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info)[1])
+        size = (int(re.search(r"Width:\s+(\d+)", info)[1]),
+                int(re.search(r"Height:\s+(\d+)", info)[1]))
+        check(size == (468, 521), f"the window is {size[0]}x{size[1]}, not 468x521")
+
+    def _find(self):
+        check(self.process.poll() is None,
+              f"Tallywick.exe ended at start with {self.process.returncode}")
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tallywick$"],
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+    def pixels(self, area):
+        """The pixels of an area of the window, as rows of (r, g, b)."""
+        x, y, width, height = area
+        ppm = subprocess.run(["import", "-window", "root", "-crop",
+                              f"{width}x{height}+{self.x + x}+{self.y + y}", "-depth", "8",
+                              "ppm:-"], check=True, capture_output=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        w, data = int(header[1]), ppm[header.end():]
+        return [[tuple(data[(r * w + c) * 3:(r * w + c) * 3 + 3]) for c in range(w)]
+                for r in range(height)]
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", "-crop", f"468x521+{self.x}+{self.y}",
+                        path], check=True)
+
+    def key(self, *keys):
+        xdotool("key", "--window", self.id, *keys)
+        time.sleep(0.3)
+
+    def type(self, text):
+        xdotool("type", "--window", self.id, "--delay", "20", text)
+        time.sleep(0.3)
+
+
+def dark(area_pixels):
+    return sum(1 for row in area_pixels for (r, g, b) in row if r + g + b < 240)
+
+
+def purple(area_pixels):
+    return sum(1 for row in area_pixels for (r, g, b) in row if r > 120 and g < 110 and b > 120)
+
+
+def run(installer, shots):
+    os.makedirs(shots, exist_ok=True)
+    steps = 0
+
+    def step(name):
+        nonlocal steps
+        steps += 1
+        print(f"ok {steps} - {name}", flush=True)
+
+    # A silent install, as an administrator would roll it out.
+    subprocess.run(["wine", installer, "/S"], check=True, timeout=120)
+    folder = unix_path(INSTALL_DIR)
+    for name in INSTALLED:
+        check(os.path.isfile(os.path.join(folder, *name.split("\\"))), f"{name} not installed")
+    check(os.path.isfile(unix_path(SHORTCUT)), "no Start Menu shortcut named Tallywick")
+    check(registry_has(UNINSTALL_KEY), "no entry in the list of installed programs")
+    step("the installer puts the program, Qt, its plugins and translations, a Start Menu "
+         "shortcut and an uninstall entry in place")
+
+    # Started from where it was installed, from a folder of its own.
+    process = subprocess.Popen(["wine", INSTALL_DIR + r"\Tallywick.exe"], cwd="/",
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        w = Window(process)
+        xdotool("windowfocus", "--sync", w.id)
+        time.sleep(1.0)
+        w.screenshot(os.path.join(shots, "1-started.png"))
+        clear, leave = w.pixels(CLEAR_CAPTION), w.pixels(EXIT_CAPTION)
+        check(dark(clear) > 20 and dark(leave) > 20, "the captions 清空 and 退出 show no text")
+        check(clear != leave, "清空 and 退出 look the same: Chinese drawn as boxes")
+        step("the installed program starts, and Chinese captions show as themselves")
+
+        before = {name: w.pixels(area) for name, area in SCORES.items()}
+        for number in range(2):
+            w.key("Return")  # 出题, which has the focus
+            wait_for("a question", lambda: dark(w.pixels(QUESTION_BOX)) > 10)
+            w.type("1")
+            w.key("Return")  # graded, the focus back on 出题
+            wait_for(f"log line {number + 1}", lambda: purple(w.pixels(LOG_LINES[number])) > 10)
+            w.screenshot(os.path.join(shots, f"{number + 2}-answer-{number + 1}.png"))
+        after = {name: w.pixels(area) for name, area in SCORES.items()}
+        check(before["答对题数"] != after["答对题数"] or before["答错题数"] != after["答错题数"],
+              "neither count changed after two answers")
+        check(before["正确率"] != after["正确率"], "the accuracy did not change")
+        check(dark(w.pixels(QUESTION_BOX)) == 0, "the question box is not emptied after grading")
+        step("two rounds by keyboard: 出题, an answer, Enter; the question, the log lines and "
+             "the counts appear")
+
+        w.key("Tab")  # into the answer box
+        w.key("Tab")  # past the switched-off 提交 to 退出
+        w.key("Return")
+        status = process.wait(timeout=TIMEOUT)
+        check(status == 0, f"退出 ended the program with {status}")
+        step("退出 by keyboard ends the program with status 0")
+    finally:
+        if process.poll() is None:
+            process.kill()
+
+    # Without its platform plugin the program cannot open its window: it says why, in
+    # Chinese, in a message box (a windowed program has no console) and on standard error.
+    plugin = os.path.join(folder, "platforms", "qwindows.dll")
+    os.rename(plugin, plugin + ".away")
+    try:
+        errors_path = os.path.join(shots, "no-plugin-stderr.txt")
+        with open(errors_path, "wb") as errors:
+            process = subprocess.Popen(["wine", INSTALL_DIR + r"\Tallywick.exe"], cwd="/",
+                                       stdout=subprocess.DEVNULL, stderr=errors)
+        try:
+            box = wait_for("the message box", lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^Tallywick$"],
+                capture_output=True, text=True).stdout.split())
+            subprocess.run(["import", "-window", "root",
+                            os.path.join(shots, "5-no-platform-plugin.png")], check=True)
+            xdotool("windowfocus", "--sync", box[0])
+            xdotool("key", "--window", box[0], "Return")
+            status = process.wait(timeout=TIMEOUT)
+        finally:
+            if process.poll() is None:
+                process.kill()
+        said = open(errors_path, "rb").read().decode("utf-8")
+        check(status == 1, f"without its platform plugin the program ended with {status}")
+        check("无法启动" in said and r"platforms\qwindows.dll" in said,
+              f"the program did not name the missing plugin: {said!r}")
+    finally:
+        os.rename(plugin + ".away", plugin)
+    step("without its platform plugin the program says so in Chinese, naming the plugin, "
+         "and ends with status 1")
+
+    # The uninstaller copies itself away and removes what was installed.
+    subprocess.run(["wine", INSTALL_DIR + r"\Uninstall.exe", "/S"], check=True, timeout=120)
+    wait_for("the program folder to go", lambda: not os.path.exists(folder))
+    check(not os.path.exists(unix_path(SHORTCUT)), "the Start Menu shortcut is left behind")
+    check(not registry_has(UNINSTALL_KEY), "the uninstall entry is left behind")
+    step("the uninstaller leaves nothing behind")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    try:
+        run(*sys.argv[1:])
+    except CheckFailed as failure:
+        print(f"not ok - {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a Qt Test program built for Windows under Wine, as CTest would run it here.
+#   run_under_wine.sh PLATFORM PROGRAM.exe [ARGUMENTS...]
+# PLATFORM is what a window test must say it ran on: "windows" (Qt's Windows platform at
+# scale 1), "windows-without-song-face" (the same, with Wine's Song face replacements taken
+# away while it runs), or "-" for a test without windows. Qt Test under Wine writes its
+# report only to a file, so the report goes through one and is printed here. Run it inside
+# tests/windows/wine_session.sh, as scripts/windows.sh does.
+set -euo pipefail
+expected=$1 program=$2
+shift 2
+if [[ -z ${WINEPREFIX:-} || -z ${DISPLAY:-} ]]; then
+    echo "run_under_wine: no Wine session; run the Windows tests with scripts/windows.sh" >&2
+    exit 2
+fi
+report=$(mktemp --suffix=.txt)
+restore=:
+if [[ $expected == windows-without-song-face ]]; then
+    wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f >/dev/null
+    restore="wine regedit /S $(winepath -w "$TALLYWICK_SONG_FACE_REG")"
+fi
+trap 'rm -f "$report"; $restore' EXIT
+
+status=0
+wine "$program" -o "$(winepath -w "$report"),txt" "$@" || status=$?
+sed -i 's/\r$//' "$report" # Windows line ends
+cat "$report"
+if [[ $expected != - ]] && ! grep -aq "^QINFO  : .*platform windows, scale 1\$" "$report"; then
+    echo "run_under_wine: $program did not say it ran on Qt's Windows platform at scale 1" >&2
+    exit 1
+fi
+if [[ $expected == windows-without-song-face ]] &&
+    grep -aqE "^QINFO  : .*face asked for: (宋体|SimSun|NSimSun)," "$report"; then
+    echo "run_under_wine: $program still found a Song face" >&2
+    exit 1
+fi
+exit "$status"

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QString;
+
+// Tells the user, in Chinese, that the window could not open and why, then ends the program
+// with a failure status. On Linux that is one line on standard error (no display, say); a
+// Windows program has no console, so there it is a message box, and the same text goes to
+// standard error too where that leads somewhere. The reason is the platform's own words.
+[[noreturn]] void reportStartupFailure(const QString& reason);
+
+// On Windows, Qt says in a message box of its own, in English, that it cannot load its
+// platform plugin. Called before the application is made, this tries the plugin beside the
+// program first and, if it cannot be loaded, reports that in Chinese instead. Elsewhere,
+// and when a platform is chosen by QT_QPA_PLATFORM, it does nothing.
+void checkPlatformPlugin();
