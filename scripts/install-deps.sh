@@ -33,6 +33,7 @@ windows_packages=(
     icoutils                   # reading the program's icon back (wrestool)
     wine wine64 fonts-wine     # running and testing the Windows build
     xvfb xdotool imagemagick   # ...in an X server of its own, with X input and screenshots
+    x11-utils                  # ...and window positions (xwininfo)
     fonts-arphic-uming locales # a Chinese face and the zh_CN locale for the Wine prefix
     python3                    # the installer test
 )
