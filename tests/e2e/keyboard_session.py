@@ -21,29 +21,16 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import checks  # noqa: E402
+from checks import CheckFailed, check  # noqa: E402
+
 TIMEOUT = 10.0  # seconds to wait for anything the window should show
 STARTUP_TIMEOUT = 60.0  # a loaded machine and a sanitizer build start slowly
 
 
-class CheckFailed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
-
-
 def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe() until it returns something true; fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"timed out waiting for {what}")
-        time.sleep(0.05)
+    return checks.wait_for(what, probe, timeout)
 
 
 # --- the quiz's rules, as a user works them out ------------------------------------------

@@ -16,6 +16,10 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import checks  # noqa: E402
+from checks import CheckFailed, check  # noqa: E402
+
 INSTALL_DIR = r"C:\Program Files\Tallywick"
 SHORTCUT = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tallywick.lnk"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallywick"
@@ -36,24 +40,8 @@ EXIT_CAPTION = (380, 455, 57, 19)  # 退出
 TIMEOUT = 30.0
 
 
-class CheckFailed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
-
-
 def wait_for(what, probe, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"timed out waiting for {what}")
-        time.sleep(0.2)
+    return checks.wait_for(what, probe, timeout, interval=0.2)
 
 
 def unix_path(windows_path):
