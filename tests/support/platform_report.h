@@ -2,11 +2,17 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QString>
 #include <QtGlobal>
 
-// Says which platform and scale a window test runs on, in a line its runner checks: a test
-// that meant to run scaled, or on Windows, and quietly ran otherwise would prove nothing.
-inline void reportPlatform() {
-    qInfo("platform %s, scale %g", qPrintable(QGuiApplication::platformName()),
-          qGuiApp->devicePixelRatio());
+// Says which platform and scale a window test runs on, and whether they are those its runner
+// asked for in TALLYWICK_TEST_PLATFORM and TALLYWICK_TEST_SCALE: a test meant to run scaled,
+// or on Windows, that quietly ran otherwise would prove nothing. (Under Wine, where the
+// runner cannot pass them, it reads the line this writes.)
+inline bool runsWhereClaimed() {
+    const QString platform = QGuiApplication::platformName();
+    const QString scale = QString::number(qGuiApp->devicePixelRatio());
+    qInfo("platform %s, scale %s", qUtf8Printable(platform), qUtf8Printable(scale));
+    return platform == qEnvironmentVariable("TALLYWICK_TEST_PLATFORM", platform) &&
+           scale == qEnvironmentVariable("TALLYWICK_TEST_SCALE", scale);
 }

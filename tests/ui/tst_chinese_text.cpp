@@ -37,7 +37,7 @@ class TestChineseText : public QObject {
 
 private slots:
     void initTestCase() {
-        reportPlatform();
+        QVERIFY(runsWhereClaimed());
         applyApplicationLook();
         const QFont font = songFont(9, QFont::Normal);
         qInfo("face asked for: %s, drawn with: %s", qUtf8Printable(font.family()),

@@ -109,7 +109,7 @@ class TestForm1Behaviour : public QObject {
 
 private slots:
     void initTestCase() {
-        reportPlatform();
+        QVERIFY(runsWhereClaimed());
         QVERIFY(loadQtChineseTexts(*qApp));
         applyApplicationLook();
     }

@@ -102,7 +102,7 @@ class TestForm1Layout : public QObject {
 
 private slots:
     void initTestCase() {
-        reportPlatform();
+        QVERIFY(runsWhereClaimed());
         applyApplicationLook();
     }
     void window();
