@@ -435,17 +435,5 @@ def run(program, screenshot=None):
         step("退出 ends the program with status 0")
 
 
-def main():
-    if len(sys.argv) not in (2, 3):
-        print(__doc__, file=sys.stderr)
-        return 2
-    try:
-        run(*sys.argv[1:])
-    except CheckFailed as failure:
-        print(f"not ok - {failure}", file=sys.stderr)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(checks.main(run, __doc__, (1, 2)))

@@ -205,17 +205,5 @@ def run(installer, shots):
     step("the uninstaller leaves nothing behind")
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    try:
-        run(*sys.argv[1:])
-    except CheckFailed as failure:
-        print(f"not ok - {failure}", file=sys.stderr)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(checks.main(run, __doc__, (2,)))
