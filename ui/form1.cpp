@@ -64,8 +64,6 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect geometry, double
     box->setFont(songFont(points, QFont::Bold));
     if (qGuiApp->devicePixelRatio() > 1.0) // a line edit draws its own text: see overstrike.h
         box->setGraphicsEffect(new OverstrikeEffect(2, box));
-    if (qGuiApp->devicePixelRatio() > 1.0) // a line edit draws its own text: see overstrike.h
-        box->setGraphicsEffect(new OverstrikeEffect(2, box));
     box->setAlignment(Qt::AlignCenter);
     box->setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
     return box;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_marks.h"
 
+#include "engine/results_log.h"
 #include "overstrike.h"
 
 #include <QColor>
@@ -58,7 +59,7 @@ void LogMarks::draw(QPainter& painter, const QRect& cell, const QString& mark, c
         // A free row above every mark keeps a column of ticks apart. The tick may reach
         // into the next column, which on its line stays empty; the cross may not, since the
         // correct result follows it there.
-        const bool tick = mark == QStringLiteral("√");
+        const bool tick = mark.toStdString() == tallywick::RightMark;
         const QSizeF room(tick ? cell.width() * 3 / 2 : cell.width() - 2, cell.height() - 1);
         QFont sized = font;
         for (int pixels = 2 * font.pixelSize(); pixels > 1; --pixels) {

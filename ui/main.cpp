@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     for (const QString& message : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
-    const bool qtTextsInChinese = loadQtChineseTexts(app);
+    [[maybe_unused]] const bool qtTextsInChinese = loadQtChineseTexts(app);
 #ifndef Q_OS_WIN // on Windows they come with the program, and a message has nowhere to go
     if (!qtTextsInChinese)
         std::fprintf(stderr,
@@ -48,7 +48,6 @@ int main(int argc, char* argv[]) {
                      "qt6-translations-l10n。 (Qt's Chinese translations are missing: "
                      "install the Debian package qt6-translations-l10n)\n");
 #endif
-    Q_UNUSED(qtTextsInChinese);
     applyApplicationLook();
     tallywick::ClockSeededRandom random;
     Form1 window(random);
