@@ -2,24 +2,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source, once, into a cache outside
 # the source tree, and prints the Qt prefix as its last line. Later runs find the cache and
-# build nothing. The cache is keyed by the Qt source version, the compiler's version and
-# the option list below, so changing any of them builds a new Qt beside the old one.
+# build nothing; a build that was interrupted goes on where it stopped. The cache is keyed
+# by the Qt source version, the compiler's version and the option list below, so changing
+# any of them builds a new Qt beside the old one.
 #
 #   build-qt-windows.sh            cache in ${TALLYWICK_CACHE:-~/.cache/tallywick}
 #
-# Needs: cmake, ninja-build, g++-mingw-w64-x86-64-posix, dpkg-dev (to unpack the source) and
-# qt6-base-dev of the same version (its host tools: moc, rcc, uic). scripts/windows.sh
-# installs them.
+# The Windows Qt is the same version as this machine's qt6-base-dev (6.4 on Debian 12, 6.8
+# on Debian 13): building Qt for another platform runs the host's own Qt tools (moc, rcc,
+# uic), which must be of the same version, and its source comes from the same Debian archive
+# as the host's Qt. Needs: cmake, ninja-build, g++-mingw-w64-x86-64-posix, dpkg-dev (to
+# unpack the source) and qt6-base-dev. scripts/windows.sh installs them.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 
-# The source package, pinned: the same Qt as Debian 12's qt6-base-dev, whose tools the build
-# runs on this machine.
 qt_package=qt6-base
-qt_version=6.4.2+dfsg-10
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+if [[ -z $qt_version ]]; then
+    echo "build-qt-windows: Qt's host tools are missing; install qt6-base-dev" \
+         "(bash scripts/install-deps.sh windows)." >&2
+    exit 1
+fi
 
-# Only what Tallywick uses (Core, Gui, Widgets and Test, the Windows platform, the JPEG and
-# ICO readers), every third-party library bundled so the DLLs need nothing from the system.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -63,35 +67,42 @@ if [[ -f $prefix/.complete ]]; then
     exit 0
 fi
 
-host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
-if [[ ${host_version%%+*} != "${qt_version%%+*}" ]]; then
-    echo "build-qt-windows: Qt's host tools are version '${host_version:-missing}', but the" \
-         "Windows Qt is ${qt_version%%+*}; install qt6-base-dev ${qt_version}." >&2
-    exit 1
-fi
-
+# The work folder stays until Qt is installed, so a second run after an interruption
+# finds the source unpacked and the build half done, and ninja goes on from there.
 work=$cache/work-$key
-rm -rf "$work"
 mkdir -p "$work"
 start=$(date +%s)
 
 # Fetch the one source package through a private source list and private apt state, so the
-# machine's apt configuration and package lists stay as they were.
-mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
-[[ -n $mirror ]] || mirror=$(awk '/^deb / { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
-[[ -n $mirror ]] || mirror=http://deb.debian.org/debian
+# machine's apt configuration and package lists stay as they were. The source comes from
+# the archive and suite the host's Qt came from, as apt-cache madison names them:
+#   qt6-base-dev | 6.4.2+dfsg-10 | http://deb.debian.org/debian bookworm/main amd64 Packages
+read -r mirror suite < <(apt-cache madison qt6-base-dev |
+    awk -F' [|] ' -v v="$qt_version" '$2 == v { split($3, f, " "); sub("/.*", "", f[2]); print f[1], f[2]; exit }')
+if [[ -z ${mirror:-} ]]; then
+    echo "build-qt-windows: no Debian archive in apt's lists offers qt6-base $qt_version;" \
+         "run apt-get update, or install the qt6-base-dev the archive has now." >&2
+    exit 1
+fi
 apt_dir=$work/apt
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" \
+echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" \
     >"$apt_dir/sources.list"
 apt_private=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
              -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
              -o "Debug::NoLocking=1" -o "APT::Sandbox::User=$(id -un)")
-echo "Qt for Windows: fetching the source of $qt_package $qt_version from $mirror" >&2
-apt-get -qq "${apt_private[@]}" update
-(cd "$work" && apt-get -qq "${apt_private[@]}" source "$qt_package=$qt_version" >/dev/null)
-source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "${qt_package}-*" | head -n 1)
-[[ -n $source_dir ]] || { echo "build-qt-windows: the source did not unpack" >&2; exit 1; }
+# Unpacked aside and moved in place when whole, so an interrupted unpack starts again.
+source_dir=$work/source
+if [[ ! -d $source_dir ]]; then
+    echo "Qt for Windows: the source of $qt_package $qt_version, from $mirror $suite" >&2
+    apt-get -qq "${apt_private[@]}" update
+    rm -rf "$work/fetch" && mkdir "$work/fetch"
+    (cd "$work/fetch" && apt-get -qq "${apt_private[@]}" source "$qt_package=$qt_version" >/dev/null)
+    unpacked=$(find "$work/fetch" -mindepth 1 -maxdepth 1 -type d -name "${qt_package}-*" | head -n 1)
+    [[ -n $unpacked ]] || { echo "build-qt-windows: the source did not unpack" >&2; exit 1; }
+    mv "$unpacked" "$source_dir"
+    rm -rf "$work/fetch"
+fi
 
 echo "Qt for Windows: configuring and building (15 to 30 minutes on 2 cores)" >&2
 cmake -S "$source_dir" -B "$work/build" -G Ninja \

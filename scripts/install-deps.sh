@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that Tallywick needs and this machine lacks.
+# Installs the Debian packages that Tallywick needs and this machine lacks, on Debian 12
+# (bookworm) or Debian 13 (trixie); every name below exists under that name in both.
 #   install-deps.sh run      what building and running the program needs
 #   install-deps.sh package  that, and what building the Debian package needs
 #   install-deps.sh test     that, and what the test suite needs
@@ -21,7 +22,7 @@ test_packages=(
     xvfb xdotool imagemagick   # the end-to-end test: an X server, X input, screenshots
     openbox x11-utils          # ...a window manager, as on a desktop, and reading its frames
     dbus at-spi2-core python3 python3-pyatspi # ...and reading the window as a screen reader
-    clang-14 libclang-rt-14-dev # the fuzz run: libFuzzer with the sanitizers
+    clang libclang-rt-dev      # the fuzz run: libFuzzer with the sanitizers
     desktop-file-utils appstream # validating the menu entry and the AppStream data
     lintian                    # Debian's checks on the package
 )
@@ -46,6 +47,20 @@ windows) wanted=("${windows_packages[@]}") ;;
 *)
     echo "usage: $0 run|package|test|windows" >&2
     exit 2
+    ;;
+esac
+
+# The releases these lists are written and tested for. Elsewhere apt would fail on some
+# name half-way through; say so before anything is installed.
+release=$( (. /etc/os-release 2>/dev/null && echo "${ID:-}-${VERSION_CODENAME:-}") || true)
+case $release in
+debian-bookworm | debian-trixie) ;;
+*)
+    echo "install-deps: this is '${release:-an unknown system}', but the package lists are" \
+         "for Debian 12 (bookworm) and Debian 13 (trixie). Install the packages named in the" \
+         "README's table with your system's tools, or set TALLYWICK_ANY_RELEASE=1 to try" \
+         "these names anyway." >&2
+    [[ -n ${TALLYWICK_ANY_RELEASE:-} ]] || exit 1
     ;;
 esac
 

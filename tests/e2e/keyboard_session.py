@@ -194,19 +194,25 @@ class Window:
             if child is not None:
                 yield from self._walk(child)
 
+    def has_role(self, node, *roles):
+        """Whether a node's role is one of pyatspi's constants ROLE_<role>: PANEL, TEXT,
+        PUSH_BUTTON... The role names the bus gives differ between releases ("push button"
+        on Debian 12, "button" on 13); the constants do not."""
+        return node.getRole() in [getattr(self.pyatspi, "ROLE_" + role) for role in roles]
+
     def find(self, name, role=None):
         for node in self._walk(self.frame):
-            if node.name == name and (role is None or node.getRoleName() == role):
+            if node.name == name and (role is None or self.has_role(node, role)):
                 return node
         raise CheckFailed(f"no {role or 'control'} named {name!r}")
 
     def value_in(self, frame_caption):
         """The text of the label inside a score frame, as a screen reader reads it."""
-        panel = self.find(frame_caption, "panel")
+        panel = self.find(frame_caption, "PANEL")
         return panel[0].name
 
     def box_text(self, name):
-        text = self.find(name, "text").queryText()
+        text = self.find(name, "TEXT").queryText()
         return text.getText(0, text.characterCount)
 
     def log_lines(self):
@@ -240,7 +246,7 @@ class Window:
 
     def error_message(self):
         for window in self.app:
-            if (window is not None and window.getRoleName() in ("alert", "dialog")
+            if (window is not None and self.has_role(window, "ALERT", "DIALOG")
                     and window.getState().contains(self.pyatspi.STATE_SHOWING)):
                 for node in self._walk(window):
                     if "太大" in (node.name or ""):
@@ -398,15 +404,15 @@ def run(program, screenshot=None):
               "the message can be maximised")
         bx, by, bw, bh = machine.frame(box)
         for caption in ("用时", "答对题数", "答错题数", "正确率"):
-            px, py, pw, ph = w.extents(w.find(caption, "panel"))
+            px, py, pw, ph = w.extents(w.find(caption, "PANEL"))
             check(bx + bw <= px or px + pw <= bx or by + bh <= py or py + ph <= by,
                   f"the message covers {caption}")
-        ok = next(node for node in w._walk(message) if node.getRoleName() == "push button")
+        ok = next(node for node in w._walk(message) if w.has_role(node, "PUSH_BUTTON"))
         check(ok.name == "确定", f"the message's button reads {ok.name!r}")
         w.click(ok)
         wait_for("the message to close", lambda: w.error_message() is None)
         w.machine.xdotool("windowactivate", "--sync", w.x_window)
-        w.click(w.find("答案", "text"))
+        w.click(w.find("答案", "TEXT"))
         w.key("ctrl+a", "BackSpace")
         question = w.box_text("题目")
         w.type(correct_answer(question))
@@ -419,14 +425,14 @@ def run(program, screenshot=None):
              "stays with the window, and the session goes on")
 
         # 清空 by mouse.
-        w.click(w.find("清空", "push button"))
+        w.click(w.find("清空", "PUSH_BUTTON"))
         wait_for("the log cleared", lambda: w.log_lines() == [])
         check(not w.log_pixels_painted(15), "the log painted empty after 清空")
         check(w.value_in("答对题数") == str(quiz.right), "清空 keeps the counts")
         step("清空 erases the log and keeps the score")
 
         # 退出 ends the program at once, with status 0.
-        w.click(w.find("退出", "push button"))
+        w.click(w.find("退出", "PUSH_BUTTON"))
         try:
             status = process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:

@@ -65,7 +65,7 @@ void TestRandomSource::reseedsOneTickApartStartDifferentSequences() {
 
 void TestRandomSource::programClockMoves() {
     const std::uint64_t before = highResolutionTicks();
-    QTRY_VERIFY(highResolutionTicks() != before);
+    QVERIFY(QTest::qWaitFor([&] { return highResolutionTicks() != before; }));
 }
 
 QTEST_APPLESS_MAIN(TestRandomSource)

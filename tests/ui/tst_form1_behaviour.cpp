@@ -359,7 +359,7 @@ void TestForm1Behaviour::timerCountsFromTheFirstQuestion() {
     w.ask(1, "+", 2);
     QVERIFY(w.timer()->isActive());
     w.timer()->setInterval(20); // the same ticks, faster
-    QTRY_VERIFY(w.state().elapsedSeconds >= 2);
+    QVERIFY(QTest::qWaitFor([&] { return w.state().elapsedSeconds >= 2; }));
     QCOMPARE(w.text("lbltime"), QStringLiteral("%1秒").arg(w.state().elapsedSeconds));
 
     w.timer()->stop();
@@ -492,7 +492,7 @@ void TestForm1Behaviour::secondsAtTheirLimitReportedOnce() {
 
     w.timer()->setInterval(10);
     w.timer()->start();
-    QTRY_VERIFY(w.errorShown());
+    QVERIFY(QTest::qWaitFor([&] { return w.errorShown(); }));
     QCOMPARE(w.errorBox()->text(), message(tallywick::Limit::Seconds));
     w.dismissError();
     QTest::qWait(100); // ten more ticks at the limit

@@ -142,7 +142,8 @@ void TestForm1Layout::window() {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The icon comes once the first frame is on screen.
-    QTRY_COMPARE(form.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey(), false);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return form.windowIcon().cacheKey() != QApplication::windowIcon().cacheKey(); }));
     const QList<QSize> iconSizes = form.windowIcon().availableSizes();
     QCOMPARE(iconSizes, (QList<QSize>{{64, 64}, {48, 48}, {32, 32}, {24, 24}, {16, 16}}));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdct"));
