@@ -34,6 +34,12 @@ std::string plainForms(std::string_view text) {
                 continue;
             }
         }
+        // U+2212, the minus sign, as text pasted from elsewhere writes a negative number.
+        if (rest.starts_with("\xE2\x88\x92")) {
+            plain += '-';
+            i += 2;
+            continue;
+        }
         if (rest.starts_with("\xE3\x80\x80")) {
             plain += ' ';
             i += 2;

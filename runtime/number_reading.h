@@ -14,6 +14,7 @@ namespace tallywick {
 //    character.
 //  - there are no exponents and no other bases: "1e5" -> 1, "&H10" -> 0, so that a
 //    letter typed by mistake never turns an answer into a huge number.
+//  - the minus sign U+2212 reads as "-", as pasted from text that writes "−5".
 //  - digits, signs and the point typed in full width by a Chinese input method
 //    (０-９, ＋, －, ．) read as their plain forms: "１２" -> 12. So does the ideographic
 //    full stop "。", which the point key types in Chinese punctuation mode: "0。5" -> 0.5.
