@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Tallywick.exe needs beside it on a Windows machine that has nothing else installed:
 # Qt's DLLs, the plugins in the folders Qt looks for them in next to the program (the
-# Windows platform, the Windows Vista style Qt offers by default, the JPEG and ICO readers),
-# Qt's own texts in Chinese, and the MinGW runtime. `cmake --install` puts them all into
-# one folder with the program, stripped.
+# Windows platform, the JPEG and ICO readers), Qt's own texts in Chinese, and the MinGW
+# runtime. No style plugin: the program sets its own style, built on Qt's plain Windows
+# style inside Qt6Widgets, before any widget exists, so Qt never loads one.
+# `cmake --install` puts them all into one folder with the program, stripped.
 
 # The MinGW runtime DLLs the compiler links against, found where the compiler keeps them.
 set(runtime_dlls "")
@@ -23,11 +24,10 @@ endforeach()
 
 # Each folder, relative to the program, with what goes into it. The build folder gets the
 # same beside the program and the test programs, so they run there as they run installed.
-set(folders . platforms styles imageformats)
+set(folders . platforms imageformats)
 set(files_. $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
             ${runtime_dlls})
 set(files_platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
-set(files_styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 set(files_imageformats $<TARGET_FILE:Qt6::QJpegPlugin> $<TARGET_FILE:Qt6::QICOPlugin>)
 foreach(folder IN LISTS folders)
     install(FILES ${files_${folder}} DESTINATION ${folder})

@@ -4,15 +4,18 @@
 #include "engine/quiz_state.h"
 #include "runtime/random_source.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class CommandButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMessageBox;
+class QShortcut;
 class QTimer;
 class ResultsLogView;
 
@@ -58,12 +61,23 @@ private:
     void centreOnScreen();
     // The window's icon, taken from the application icon once the window is first painted.
     static QIcon applicationIcon();
-    // Runs an event's handler. An error stops the handler at the failing step; the window
-    // stays open and says what happened and what to do, without waiting for an answer.
-    // With reportOnce, only the first error is shown.
-    void runEvent(const std::function<void()>& handler, bool* reportOnce = nullptr);
+    // Runs an event's handler and says whether it went through. An error stops the handler
+    // at the failing step; the window stays open and says what happened and what to do,
+    // without waiting for an answer. With reportOnce, only the first error is shown.
+    bool runEvent(const std::function<void()>& handler, bool* reportOnce = nullptr);
     void showError(const QString& message);
     void placeErrorBox();
+    // Closes the error message, when one is open, and gives its carrier its own words back.
+    void closeErrorBox();
+    void restoreErrorCarrier();
+
+    // What the pupil hears: a score value's accessible name is its frame's title and the
+    // value in words; the question box and the answer box carry the question in words.
+    static void showScore(QLabel* label, const std::string& shown, const std::string& spoken);
+    static void showScore(QLabel* label, const std::string& shown) {
+        showScore(label, shown, shown);
+    }
+    void showQuestion(const QString& shown, const QString& spoken);
 
     tallywick::QuizState state_;
     tallywick::RandomSource& random_;
@@ -71,6 +85,11 @@ private:
     bool iconPending_ = true;
     bool frameCentred_ = false;
     QMessageBox* errorBox_ = nullptr;
+    QShortcut* closeErrorKey_ = nullptr;
+    // The control that had the focus when the error came, which says the message, and what
+    // it said before.
+    QPointer<QWidget> errorCarrier_;
+    QString carrierDescription_;
 
     // The controls, in the order they are created, under their designed names.
     QTimer* Timer1;

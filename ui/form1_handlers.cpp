@@ -5,6 +5,7 @@
 #include "engine/grading.h"
 #include "engine/question.h"
 #include "engine/results_log.h"
+#include "engine/spoken_text.h"
 #include "form1.h"
 #include "results_log_view.h"
 #include "runtime/number_text.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -33,8 +35,16 @@ QString qs(const std::string& utf8) {
 } // namespace
 
 void Form1::connectEvents() {
-    connect(cmdct, &QPushButton::clicked, this, [this] { runEvent([this] { cmdct_Click(); }); });
-    connect(cmdtj, &QPushButton::clicked, this, [this] { runEvent([this] { cmdtj_Click(); }); });
+    // A question or an answer that goes through closes the error message: the pupil has
+    // moved on.
+    connect(cmdct, &QPushButton::clicked, this, [this] {
+        if (runEvent([this] { cmdct_Click(); }))
+            closeErrorBox();
+    });
+    connect(cmdtj, &QPushButton::clicked, this, [this] {
+        if (runEvent([this] { cmdtj_Click(); }))
+            closeErrorBox();
+    });
     connect(cmdclear, &QPushButton::clicked, this,
             [this] { runEvent([this] { cmdclear_Click(); }); });
     connect(cmdexit, &QPushButton::clicked, this, [this] { cmdexit_Click(); });
@@ -52,19 +62,21 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter || !key->text().isEmpty()) {
             int keyAscii = enter ? 13 : key->text().at(0).unicode();
-            runEvent([&] { txtinput_KeyPress(keyAscii); });
+            if (runEvent([&] { txtinput_KeyPress(keyAscii); }) && enter)
+                closeErrorBox(); // the answer went through
         }
     }
     return QWidget::eventFilter(watched, event); // the box still handles every key
 }
 
-void Form1::runEvent(const std::function<void()>& handler, bool* reportOnce) {
+bool Form1::runEvent(const std::function<void()>& handler, bool* reportOnce) {
     try {
         handler();
+        return true;
     } catch (const RuntimeError& error) {
-        if (reportOnce && std::exchange(*reportOnce, true))
-            return;
-        showError(QString::fromUtf8(error.what()));
+        if (!reportOnce || !std::exchange(*reportOnce, true))
+            showError(QString::fromUtf8(error.what()));
+        return false;
     }
 }
 
@@ -80,7 +92,18 @@ void Form1::showError(const QString& message) {
                                   Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         errorBox_->setAttribute(Qt::WA_ShowWithoutActivating);
+        connect(errorBox_, &QMessageBox::finished, this, &Form1::restoreErrorCarrier);
+        // The box never has the keyboard, so its Esc is the window's.
+        closeErrorKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(closeErrorKey_, &QShortcut::activated, this, &Form1::closeErrorBox);
     }
+    // The focused control says the message, so a screen reader reads it out at once.
+    restoreErrorCarrier();
+    if ((errorCarrier_ = focusWidget())) {
+        carrierDescription_ = errorCarrier_->accessibleDescription();
+        errorCarrier_->setAccessibleDescription(message);
+    }
+    closeErrorKey_->setEnabled(true);
     errorBox_->setText(message);
     errorBox_->adjustSize();
     placeErrorBox();
@@ -100,11 +123,40 @@ void Form1::placeErrorBox() {
                     log.top() + (log.height() - outer.height()) / 2);
 }
 
+void Form1::closeErrorBox() {
+    if (errorBox_ && errorBox_->isVisible())
+        errorBox_->hide();
+    restoreErrorCarrier();
+}
+
+// Unless a handler has given the carrier new words since.
+void Form1::restoreErrorCarrier() {
+    if (closeErrorKey_)
+        closeErrorKey_->setEnabled(false);
+    if (errorCarrier_ && errorBox_ && errorCarrier_->accessibleDescription() == errorBox_->text())
+        errorCarrier_->setAccessibleDescription(carrierDescription_);
+    errorCarrier_ = nullptr;
+}
+
+void Form1::showScore(QLabel* label, const std::string& shown, const std::string& spoken) {
+    label->setText(qs(shown));
+    const auto* frame = static_cast<const QGroupBox*>(label->parentWidget());
+    label->setAccessibleName(frame->title() + QLatin1Char(' ') + qs(spoken));
+}
+
+void Form1::showQuestion(const QString& shown, const QString& spoken) {
+    txtct->setText(shown);
+    txtct->setAccessibleDescription(spoken);
+    // The answer box takes the focus after each question: it says the question.
+    txtinput->setAccessibleDescription(spoken.isEmpty() ? QString()
+                                                        : QStringLiteral("题目：") + spoken);
+}
+
 void Form1::Form_Load() {
-    lbltime->setText(qs(secondsText(0)));
-    lbltrue->setText(qs(integerText(0)));
-    lblfalse->setText(qs(integerText(0)));
-    lblzql->setText(QString::fromUtf8(InitialAccuracyText));
+    showScore(lbltime, secondsText(0));
+    showScore(lbltrue, integerText(0));
+    showScore(lblfalse, integerText(0));
+    showScore(lblzql, InitialAccuracyText, spokenPercent(InitialAccuracyText));
     Timer1->stop();
     cmdtj->setEnabled(false);
 }
@@ -114,7 +166,8 @@ void Form1::cmdct_Click() {
         Timer1->start(); // a running timer keeps its phase
     txtinput->setText(QString());
     newQuestion(state_, random_);
-    txtct->setText(qs(questionText(state_)));
+    showQuestion(qs(questionText(state_)), qs(spokenQuestion(state_)));
+    cmdct->setAccessibleDescription(QString()); // how the last answer went is old news
     cmdtj->setEnabled(false);
     txtinput->setFocus();
 }
@@ -130,12 +183,20 @@ void Form1::txtinput_KeyPress(int& keyAscii) {
 
 void Form1::cmdtj_Click() {
     const std::string typed = txtinput->text().toStdString();
-    const Verdict verdict = gradeAnswer(state_, typed, [&](Verdict judged) {
-        Picture1->changeLog([&](ResultsLog& log) { writeResultLine(log, state_, typed, judged); });
-    });
-    (verdict == Verdict::Right ? lbltrue : lblfalse)->setText(qs(countText(state_, verdict)));
-    lblzql->setText(qs(accuracyText(state_)));
-    txtct->setText(QString());
+    const Verdict verdict = judgeAnswer(state_, typed);
+    const QString spokenAnswer = qs(spokenResult(state_, typed, verdict));
+    Picture1->changeLog([&](ResultsLog& log) { writeResultLine(log, state_, typed, verdict); },
+                        spokenAnswer);
+    countAnswer(state_, verdict);
+    showScore(verdict == Verdict::Right ? lbltrue : lblfalse, countText(state_, verdict));
+    const std::string accuracy = accuracyText(state_);
+    showScore(lblzql, accuracy, spokenPercent(accuracy));
+    // 出题 takes the focus next: it says how the answer went and the score.
+    QString result = spokenAnswer + QStringLiteral("。") + qs(spokenScore(state_));
+    if (autoClearDue(state_))
+        result += QStringLiteral("。") + QString::fromUtf8(SpokenLogCleared);
+    cmdct->setAccessibleDescription(result);
+    showQuestion(QString(), QString());
     txtinput->setText(QString());
     cmdtj->setEnabled(false);
     cmdct->setFocus();
@@ -145,13 +206,17 @@ void Form1::cmdtj_Click() {
 
 void Form1::cmdclear_Click() {
     Picture1->changeLog(clearLog);
-    txtct->setText(QString());
+    showQuestion(QString(), QString());
     txtinput->setText(QString());
+    // After an answer, 出题 says so already, at the end of how the answer went.
+    const QString cleared = QString::fromUtf8(SpokenLogCleared);
+    if (!cmdct->accessibleDescription().endsWith(cleared))
+        cmdct->setAccessibleDescription(cleared);
     cmdct->setFocus();
 }
 
 void Form1::Timer1_Timer() {
-    lbltime->setText(qs(tickSecond(state_)));
+    showScore(lbltime, tickSecond(state_));
 }
 
 void Form1::cmdexit_Click() {

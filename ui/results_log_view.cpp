@@ -2,20 +2,22 @@
 #include "results_log_view.h"
 
 #include "overstrike.h"
+#include "results_log_accessible.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 namespace {
 
-// Assistive technology meets the log as text: its name, then its lines as the description.
-QAccessibleInterface* logAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("ResultsLogView") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
-    return nullptr;
+// The accessibility bus cannot carry a NUL, which would cut the text short there.
+QString withoutNul(QString text) {
+    return text.replace(QChar(0), QChar(0x2400)); // ␀, the symbol for null
 }
 
 // Typed text is shown as typed, left to right: the invisible marks that would turn runs of
@@ -44,27 +46,79 @@ ResultsLogView::ResultsLogView(QWidget* parent)
     , log_(metrics_) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // 2 pixels on each side
     setFocusPolicy(Qt::StrongFocus);
-    static const bool factoryInstalled = (QAccessible::installFactory(logAccessible), true);
+    static const bool factoryInstalled =
+        (QAccessible::installFactory(ResultsLogAccessible::create), true);
     Q_UNUSED(factoryInstalled);
 }
 
-void ResultsLogView::changeLog(const std::function<void(tallywick::ResultsLog&)>& change) {
+void ResultsLogView::changeLog(const std::function<void(tallywick::ResultsLog&)>& change,
+                               const QString& spokenLine) {
+    const QString oldText = spokenText();
+    const std::size_t piecesBefore = log_.pieces().size();
     change(log_);
-    logChanged();
+    if (log_.pieces().empty())
+        spokenLines_.clear();
+    else if (log_.pieces().size() > piecesBefore && !spokenLine.isEmpty())
+        spokenLines_ << withoutNul(spokenLine);
+    if (spokenText() != oldText) {
+        QAccessibleTextUpdateEvent event(this, 0, oldText, spokenText());
+        QAccessible::updateAccessibility(&event);
+    }
+    moveCaretToLine(spokenLines_.size() - 1); // the newest line, reachable at once
+    update();
 }
 
-void ResultsLogView::logChanged() {
-    setAccessibleDescription(logText());
-    update();
+int ResultsLogView::caretOffset() const {
+    qsizetype offset = 0;
+    for (qsizetype line = 0; line < caretLine_; ++line)
+        offset += spokenLines_[line].size() + 1;
+    return int(offset);
+}
+
+void ResultsLogView::moveCaretToOffset(int offset) {
+    qsizetype line = 0;
+    for (qsizetype end = 0; line < spokenLines_.size(); ++line) {
+        end += spokenLines_[line].size() + 1; // the line and its newline
+        if (offset < end)
+            break;
+    }
+    moveCaretToLine(line);
+}
+
+void ResultsLogView::moveCaretToLine(qsizetype line) {
+    line = std::clamp<qsizetype>(line, 0, std::max<qsizetype>(spokenLines_.size() - 1, 0));
+    if (line == caretLine_)
+        return;
+    caretLine_ = line;
+    QAccessibleTextCursorEvent event(this, caretOffset());
+    QAccessible::updateAccessibility(&event);
+}
+
+// Up and Down go from line to line, Home and End to the first and the newest.
+void ResultsLogView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveCaretToLine(caretLine_ - 1);
+        break;
+    case Qt::Key_Down:
+        moveCaretToLine(caretLine_ + 1);
+        break;
+    case Qt::Key_Home:
+        moveCaretToLine(0);
+        break;
+    case Qt::Key_End:
+        moveCaretToLine(spokenLines_.size() - 1);
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 QString ResultsLogView::logText() const {
     QStringList lines;
     int lineTop = -1;
     for (const tallywick::PlacedText& piece : log_.pieces()) {
-        QString text = QString::fromStdString(piece.text);
-        // The accessibility bus cannot carry a NUL, which would cut the text short there.
-        text.replace(QChar(0), QChar(0x2400)); // ␀, the symbol for null
+        const QString text = withoutNul(QString::fromStdString(piece.text));
         if (piece.y != lineTop || lines.isEmpty())
             lines << text;
         else

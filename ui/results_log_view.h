@@ -12,7 +12,8 @@
 
 // The log box: a sunken frame that shows the background picture unscaled from its top-left
 // corner and the results log's text over it. The log is kept, so the box paints it again
-// whenever it has to, and assistive technology can read its lines.
+// whenever it has to. Beside it the box keeps each line in words, which assistive technology
+// reads as a text (see ResultsLogAccessible); the arrow keys move a caret between them.
 class ResultsLogView : public QFrame {
     Q_OBJECT
 
@@ -20,21 +21,32 @@ public:
     explicit ResultsLogView(QWidget* parent = nullptr);
 
     const tallywick::ResultsLog& log() const { return log_; }
-    // Writes to or clears the log with an engine operation, then shows the change.
-    void changeLog(const std::function<void(tallywick::ResultsLog&)>& change);
-    // The log's lines as text, pieces on one line joined by a space.
+    // Writes to or clears the log with an engine operation, then shows the change. A line
+    // written comes with what a screen reader says for it, kept for as long as the log keeps
+    // the line.
+    void changeLog(const std::function<void(tallywick::ResultsLog&)>& change,
+                   const QString& spokenLine = QString());
+    // The log's lines as shown, pieces on one line joined by a space.
     QString logText() const;
+    // The log's lines in words, one per answer, joined by newlines.
+    QString spokenText() const { return spokenLines_.join(QLatin1Char('\n')); }
+    // Where the caret stands in spokenText(): at the start of its line.
+    int caretOffset() const;
+    void moveCaretToOffset(int offset);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void logChanged();
+    void moveCaretToLine(qsizetype line);
     static QImage logBackground(QSize area, qreal pictureScale);
 
     QImage background_;
     LogMarks marks_;
     QtTextMetrics metrics_;
     tallywick::ResultsLog log_;
+    QStringList spokenLines_;
+    qsizetype caretLine_ = 0;
 };

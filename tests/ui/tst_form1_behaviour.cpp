@@ -8,6 +8,7 @@
 #include "results_log_view.h"
 #include "scripted_random.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -58,6 +59,9 @@ public:
         return get<QLineEdit>(name)->text();
     }
     bool submitOn() { return get("cmdtj")->isEnabled(); }
+    // What a screen reader is given beside a control's name, and a control's name.
+    QString described(const char* name) { return get(name)->accessibleDescription(); }
+    QString named(const char* name) { return get(name)->accessibleName(); }
     QString focus() { return QApplication::focusWidget()->objectName(); }
     QString log() { return get<ResultsLogView>("Picture1")->logText(); }
     int logLines() { return log().isEmpty() ? 0 : int(log().count(QLatin1Char('\n'))) + 1; }
@@ -131,6 +135,10 @@ private slots:
     void tooLargeAnswerKeepsTheSession();
     void errorMessageStaysOutOfTheWay();
     void qtTextsAreChinese();
+    void screenReaderHearsTheRound();
+    void logReadsAsTextLineByLine();
+    void errorMessageClosesWhenThePupilMovesOn_data();
+    void errorMessageClosesWhenThePupilMovesOn();
     void countAtItsLimit();
     void totalAboveItsLimit();
     void secondsAtTheirLimitReportedOnce();
@@ -347,6 +355,9 @@ void TestForm1Behaviour::automaticClearEverySixteenAnswers() {
     QVERIFY(!w.submitOn());
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
     QCOMPARE(w.text("lblzql"), QStringLiteral("37.5%"));
+    QCOMPARE(w.described("cmdct"), QStringLiteral("1 加 1，你的答案 2，对。答对 6 题，答错 10 题，"
+                                                  "正确率 百分之37.5。记录已清空"));
+    QCOMPARE(w.get<ResultsLogView>("Picture1")->spokenText(), QString());
 
     w.ask(1, "+", 1);
     w.typeAndEnter(QStringLiteral("2"));
@@ -389,6 +400,7 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
 
     QVERIFY(w.errorShown());
     QCOMPARE(w.errorBox()->text(), message(tallywick::Limit::TypedNumber));
+    QCOMPARE(w.described("txtinput"), message(tallywick::Limit::TypedNumber)); // heard at once
     QCOMPARE(w.logLines(), 0);
     QCOMPARE(w.text("lbltrue"), QStringLiteral("0"));
     QCOMPARE(w.text("lblfalse"), QStringLiteral("0"));
@@ -436,6 +448,122 @@ void TestForm1Behaviour::qtTextsAreChinese() {
                 << action->text().section(QLatin1Char('\t'), 0, 0).section(QLatin1Char('('), 0, 0);
     delete menu;
     QCOMPARE(texts, (QStringList{"撤消", "重做", "剪切", "复制", "粘贴", "删除", "全选"}));
+}
+
+// What a screen reader says as the focus arrives: the question at the answer box, how the
+// answer went and the score at 出题. Each score value is named with its frame's title.
+void TestForm1Behaviour::screenReaderHearsTheRound() {
+    Window w;
+    QCOMPARE(w.named("lbltime"), QStringLiteral("用时 0秒"));
+    QCOMPARE(w.named("lblzql"), QStringLiteral("正确率 百分之0.00"));
+
+    w.ask(7, "*", 3);
+    QCOMPARE(w.focus(), QStringLiteral("txtinput"));
+    QCOMPARE(w.described("txtinput"), QStringLiteral("题目：7 乘 3"));
+    QCOMPARE(w.described("txtct"), QStringLiteral("7 乘 3"));
+    w.typeAndEnter(QStringLiteral("20"));
+    QCOMPARE(w.focus(), QStringLiteral("cmdct"));
+    QCOMPARE(w.described("cmdct"), QStringLiteral("7 乘 3，你的答案 20，错，正确结果是 21。"
+                                                  "答对 0 题，答错 1 题，正确率 百分之0"));
+    QCOMPARE(w.named("lblfalse"), QStringLiteral("答错题数 1"));
+    QCOMPARE(w.described("txtinput"), QString()); // the question has gone from the screen
+
+    w.ask(3, "-", 8);
+    QCOMPARE(w.described("txtinput"), QStringLiteral("题目：3 减 8"));
+    QCOMPARE(w.described("cmdct"), QString());
+    w.typeAndEnter(QStringLiteral("-5"));
+    QCOMPARE(w.described("cmdct"), QStringLiteral("3 减 8，你的答案 负5，对。"
+                                                  "答对 1 题，答错 1 题，正确率 百分之50"));
+    QCOMPARE(w.named("lbltrue"), QStringLiteral("答对题数 1"));
+    QCOMPARE(w.named("lblzql"), QStringLiteral("正确率 百分之50"));
+
+    w.state().elapsedSeconds = 41;
+    w.form.Timer1_Timer();
+    QCOMPARE(w.named("lbltime"), QStringLiteral("用时 42秒"));
+
+    w.get("cmdclear")->setFocus();
+    w.click("cmdclear");
+    QCOMPARE(w.described("cmdct"), QStringLiteral("记录已清空"));
+}
+
+// The log box reads as a read-only text, one line in words per answer, the caret on the
+// newest; the arrow keys move it line by line.
+void TestForm1Behaviour::logReadsAsTextLineByLine() {
+    Window w;
+    w.ask(2, "/", 3);
+    w.typeAndEnter(QStringLiteral("0.6"));
+    w.ask(10, "+", 1);
+    w.typeAndEnter(QStringLiteral("11"));
+
+    QWidget* view = w.get("Picture1");
+    QAccessibleInterface* log = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(log->role(), QAccessible::EditableText);
+    QCOMPARE(log->text(QAccessible::Name), QStringLiteral("答题记录"));
+    QVERIFY(log->state().readOnly && log->state().multiLine);
+    QAccessibleTextInterface* text = log->textInterface();
+    QVERIFY(text);
+    const QString first = QStringLiteral("2 除以 3，你的答案 0.6，错，正确结果是 0.67");
+    const QString second = QStringLiteral("10 加 1，你的答案 11，对");
+    QCOMPARE(text->text(0, text->characterCount()), first + QLatin1Char('\n') + second);
+    const auto caretLine = [&] {
+        int start = 0, end = 0;
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+            .trimmed();
+    };
+    QCOMPARE(caretLine(), second);
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(caretLine(), first);
+    QTest::keyClick(view, Qt::Key_Up); // stays on the first line
+    QCOMPARE(caretLine(), first);
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(caretLine(), second);
+    text->setCursorPosition(3);
+    QCOMPARE(caretLine(), first);
+
+    // A pasted NUL is read as the symbol for null, so the rest of the line is read too.
+    w.ask(1, "+", 1);
+    w.get<QLineEdit>("txtinput")->setText(QString::fromUtf16(u"2\u00005", 3));
+    QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
+    QCOMPARE(caretLine(), QStringLiteral("1 加 1，你的答案 2\u24005，对"));
+}
+
+void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("an answer goes through") << "answer";
+    QTest::newRow("a question") << "question";
+}
+
+// The message never waits for a mouse: Esc closes it, and so does the next answer or
+// question that goes through. The answer box then says the question again.
+void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn() {
+    QFETCH(QString, step);
+    Window w;
+    w.ask(7, "+", 3);
+    w.typeAndEnter(QString(40, QLatin1Char('9')));
+    QVERIFY(w.errorShown());
+    QCOMPARE(w.focus(), QStringLiteral("txtinput"));
+
+    QTest::keyClick(w.get("txtinput"), Qt::Key_A); // other keys leave it open
+    QVERIFY(w.errorShown());
+    if (step == QLatin1String("Esc")) {
+        QTest::keyClick(w.get("txtinput"), Qt::Key_Escape);
+        QCOMPARE(w.described("txtinput"), QStringLiteral("题目：7 加 3"));
+    } else if (step == QLatin1String("answer")) {
+        w.get<QLineEdit>("txtinput")->setText(QStringLiteral("10"));
+        QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
+        QCOMPARE(w.text("lbltrue"), QStringLiteral("1"));
+        QCOMPARE(w.described("txtinput"), QString());
+    } else {
+        w.ask(1, "+", 2);
+        QCOMPARE(w.described("txtinput"), QStringLiteral("题目：1 加 2"));
+    }
+    QVERIFY(!w.errorShown());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // nothing left to close
+    QVERIFY(!w.errorShown());
 }
 
 void TestForm1Behaviour::countAtItsLimit() {

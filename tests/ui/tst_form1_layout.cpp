@@ -407,35 +407,11 @@ void TestForm1Layout::textIsCrispAndInItsColours() {
 
 void TestForm1Layout::assistiveTechnologyReadsWhatIsShown() {
     Form1 form(noQuestions);
-    auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
-    tallywick::QuizState state;
-    state.num1 = 2;
-    state.num2 = 3;
-    state.opText = "/";
-    state.answer = 0.67f;
-    picture->changeLog([&](tallywick::ResultsLog& log) {
-        tallywick::writeResultLine(log, state, "0.6", tallywick::Verdict::Wrong);
-        tallywick::writeResultLine(log, state, "0.67", tallywick::Verdict::Right);
-    });
 
-    QAccessibleInterface* log = QAccessible::queryAccessibleInterface(picture);
-    QCOMPARE(log->role(), QAccessible::StaticText);
-    QCOMPARE(log->text(QAccessible::Name), QStringLiteral("答题记录"));
-    QCOMPARE(log->text(QAccessible::Description),
-             QStringLiteral("2/3=0.6 × 正确结果为：0.67\n2/3=0.67 √"));
-
-    // A pasted NUL shows as the symbol for null, so the lines after it are read too.
-    picture->changeLog([&](tallywick::ResultsLog& lines) {
-        tallywick::writeResultLine(lines, state, std::string("0\0.5", 4),
-                                   tallywick::Verdict::Wrong);
-    });
-    QCOMPARE(log->text(QAccessible::Description).split(QLatin1Char('\n')).last(),
-             QStringLiteral("2/3=0\u2400.5 × 正确结果为：0.67"));
-
-    // A score value is read as shown, inside the frame that names it.
+    // A score value is read with its title, inside the frame that names it.
     QWidget* value = form.findChild<QWidget*>(QStringLiteral("lblzql"));
     QAccessibleInterface* accuracy = QAccessible::queryAccessibleInterface(value);
-    QCOMPARE(accuracy->text(QAccessible::Name), QStringLiteral("0.00%"));
+    QCOMPARE(accuracy->text(QAccessible::Name), QStringLiteral("正确率 百分之0.00"));
     QCOMPARE(accuracy->parent()->text(QAccessible::Name), QStringLiteral("正确率"));
 
     for (const char* box : {"txtct", "txtinput"}) {

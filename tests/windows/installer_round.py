@@ -25,7 +25,7 @@ SHORTCUT = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tallywick.lnk"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallywick"
 INSTALLED = ["Tallywick.exe", "Uninstall.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
              "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
-             r"platforms\qwindows.dll", r"styles\qwindowsvistastyle.dll",
+             r"platforms\qwindows.dll",
              r"imageformats\qjpeg.dll", r"imageformats\qico.dll",
              r"translations\qtbase_zh_CN.qm"]
 
