@@ -149,7 +149,7 @@ void Form1::showQuestion(const QString& shown, const QString& spoken) {
     txtct->setAccessibleDescription(spoken);
     // The answer box takes the focus after each question: it says the question.
     txtinput->setAccessibleDescription(spoken.isEmpty() ? QString()
-                                                        : QStringLiteral("题目：") + spoken);
+                                                        : QStringLiteral("题目 ") + spoken);
 }
 
 void Form1::Form_Load() {

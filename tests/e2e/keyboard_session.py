@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays Tallywick as a user and a screen reader would: the real program in a real X window
-under a window manager (openbox), driven by X input events (xdotool) and read back from
-outside the process through the accessibility bus (AT-SPI), with screenshots where only
-pixels tell.
+"""Plays Tallywick by keyboard as a user would: the real program in a real X window under a
+window manager (openbox), driven by X input events (xdotool) and read back from outside the
+process through the accessibility bus (AT-SPI), with screenshots where only pixels tell.
+What the bus gives a screen reader is checked here quickly; screen_reader_session.py has a
+real screen reader say it.
 
     keyboard_session.py PROGRAM [SCREENSHOT.png]
 
@@ -57,6 +58,36 @@ def accuracy_text(right, wrong):
     if tenths % 10:
         text += f".{tenths % 10}"
     return text + "%"
+
+
+# --- what a screen reader is given: symbols as words --------------------------------------
+
+OPERATOR_WORDS = {"+": "加", "-": "减", "*": "乘", "/": "除以"}
+
+
+def spoken_question(question):
+    """7*3 as 7 乘 3."""
+    match = re.fullmatch(r"(\d+)([-+*/])(\d+)", question)
+    check(match, f"not a question: {question!r}")
+    return f"{match[1]} {OPERATOR_WORDS[match[2]]} {match[3]}"
+
+
+def spoken_number(text):
+    return text.replace("-", "负")
+
+
+def spoken_accuracy(right, wrong):
+    return "百分之" + accuracy_text(right, wrong).rstrip("%")
+
+
+def spoken_result(question, typed, correct, right):
+    """One answer as the log box and 出题 say it."""
+    said = f"{spoken_question(question)}，你的答案 {spoken_number(typed)}，"
+    return said + ("对" if right else f"错，正确结果是 {spoken_number(correct)}")
+
+
+def spoken_score(right, wrong):
+    return f"答对 {right} 题，答错 {wrong} 题，正确率 {spoken_accuracy(right, wrong)}"
 
 
 # --- the machine: X server, D-Bus session, the program -------------------------------------
@@ -207,17 +238,24 @@ class Window:
         raise CheckFailed(f"no {role or 'control'} named {name!r}")
 
     def value_in(self, frame_caption):
-        """The text of the label inside a score frame, as a screen reader reads it."""
-        panel = self.find(frame_caption, "PANEL")
-        return panel[0].name
+        """The value inside a score frame as a screen reader reads it, after the frame's
+        title, which the label's name repeats: "答对题数 5" gives "5"."""
+        name = self.find(frame_caption, "PANEL")[0].name
+        check(name.startswith(frame_caption + " "), f"score named {name!r}")
+        return name[len(frame_caption) + 1:]
 
     def box_text(self, name):
         text = self.find(name, "TEXT").queryText()
         return text.getText(0, text.characterCount)
 
     def log_lines(self):
-        description = self.find("答题记录").description
-        return description.split("\n") if description else []
+        """The log box's lines in words, read as the text it is to a screen reader."""
+        text = self.find("答题记录", "TEXT").queryText()
+        content = text.getText(0, text.characterCount)
+        return content.split("\n") if content else []
+
+    def description(self, name):
+        return self.find(name).description
 
     def enabled(self, name):
         return self.find(name).getState().contains(self.pyatspi.STATE_SENSITIVE)
@@ -288,6 +326,8 @@ class Quiz:
         check(w.focused_name() == "答案", "Enter on 出题 puts the focus into the answer box")
         check(not w.enabled("提交"), "提交 is off right after a question")
         question = w.box_text("题目")
+        check(w.description("答案") == f"题目 {spoken_question(question)}",
+              f"the answer box says {w.description('答案')!r} for {question}")
         correct = correct_answer(question)
         typed = correct if want_right else str(int(float(correct)) + 1) + "x"
         w.type(typed)
@@ -295,21 +335,23 @@ class Quiz:
         w.key("Return")
         if want_right:
             self.right += 1
-            line = f"{question}={typed} √"
         else:
             self.wrong += 1
-            line = f"{question}={typed} × 正确结果为：{correct}"
-        self.lines = [] if (self.right + self.wrong) % 16 == 0 else self.lines + [line]
+        line = spoken_result(question, typed, correct, want_right)
+        cleared = (self.right + self.wrong) % 16 == 0
+        self.lines = [] if cleared else self.lines + [line]
         wait_for("the answer counted", lambda: w.value_in("答对题数") == str(self.right)
                  and w.value_in("答错题数") == str(self.wrong))
         self.expect_score()
+        said = f"{line}。{spoken_score(self.right, self.wrong)}" + ("。记录已清空" if cleared else "")
+        check(w.description("出题") == said, f"出题 says {w.description('出题')!r}, not {said!r}")
         check(w.box_text("题目") == "" and w.box_text("答案") == "", "both boxes emptied")
         check(not w.enabled("提交"), "提交 off after an answer")
         wait_for("the focus back on 出题", lambda: w.focused_name() == "出题")
 
     def expect_score(self):
         w = self.w
-        check(w.value_in("正确率") == accuracy_text(self.right, self.wrong),
+        check(w.value_in("正确率") == spoken_accuracy(self.right, self.wrong),
               f"accuracy {w.value_in('正确率')!r} for {self.right} right, {self.wrong} wrong")
         check(w.log_lines() == self.lines, f"log reads {w.log_lines()!r}, expected {self.lines!r}")
 
@@ -336,7 +378,7 @@ def run(program, screenshot=None):
               f"the window at {x},{y} {width}x{height} is not centred on a 1024x768 screen")
         check(w.value_in("用时") == "0秒", "time starts at 0秒")
         check(w.value_in("答对题数") == "0" and w.value_in("答错题数") == "0", "counts at 0")
-        check(w.value_in("正确率") == "0.00%", "accuracy starts at 0.00%")
+        check(w.value_in("正确率") == "百分之0.00", "accuracy starts at 0.00%")
         check(not w.enabled("提交"), "提交 is off")
         step("the window opens with its initial texts")
 
@@ -418,7 +460,7 @@ def run(program, screenshot=None):
         w.type(correct_answer(question))
         w.key("Return")
         quiz.right += 1
-        quiz.lines.append(f"{question}={correct_answer(question)} √")
+        quiz.lines.append(spoken_result(question, correct_answer(question), None, True))
         wait_for("the corrected answer counted", lambda: w.value_in("答对题数") == str(quiz.right))
         quiz.expect_score()
         step("a 40-digit answer is refused with a message beside the scores, the keyboard "

@@ -459,7 +459,7 @@ void TestForm1Behaviour::screenReaderHearsTheRound() {
 
     w.ask(7, "*", 3);
     QCOMPARE(w.focus(), QStringLiteral("txtinput"));
-    QCOMPARE(w.described("txtinput"), QStringLiteral("题目：7 乘 3"));
+    QCOMPARE(w.described("txtinput"), QStringLiteral("题目 7 乘 3"));
     QCOMPARE(w.described("txtct"), QStringLiteral("7 乘 3"));
     w.typeAndEnter(QStringLiteral("20"));
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
@@ -469,7 +469,7 @@ void TestForm1Behaviour::screenReaderHearsTheRound() {
     QCOMPARE(w.described("txtinput"), QString()); // the question has gone from the screen
 
     w.ask(3, "-", 8);
-    QCOMPARE(w.described("txtinput"), QStringLiteral("题目：3 减 8"));
+    QCOMPARE(w.described("txtinput"), QStringLiteral("题目 3 减 8"));
     QCOMPARE(w.described("cmdct"), QString());
     w.typeAndEnter(QStringLiteral("-5"));
     QCOMPARE(w.described("cmdct"), QStringLiteral("3 减 8，你的答案 负5，对。"
@@ -550,7 +550,7 @@ void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn() {
     QVERIFY(w.errorShown());
     if (step == QLatin1String("Esc")) {
         QTest::keyClick(w.get("txtinput"), Qt::Key_Escape);
-        QCOMPARE(w.described("txtinput"), QStringLiteral("题目：7 加 3"));
+        QCOMPARE(w.described("txtinput"), QStringLiteral("题目 7 加 3"));
     } else if (step == QLatin1String("answer")) {
         w.get<QLineEdit>("txtinput")->setText(QStringLiteral("10"));
         QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
@@ -558,7 +558,7 @@ void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn() {
         QCOMPARE(w.described("txtinput"), QString());
     } else {
         w.ask(1, "+", 2);
-        QCOMPARE(w.described("txtinput"), QStringLiteral("题目：1 加 2"));
+        QCOMPARE(w.described("txtinput"), QStringLiteral("题目 1 加 2"));
     }
     QVERIFY(!w.errorShown());
 
