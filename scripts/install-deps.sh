@@ -22,6 +22,7 @@ test_packages=(
     xvfb xdotool imagemagick   # the end-to-end test: an X server, X input, screenshots
     openbox x11-utils          # ...a window manager, as on a desktop, and reading its frames
     dbus at-spi2-core python3 python3-pyatspi # ...and reading the window as a screen reader
+    orca speech-dispatcher     # ...and hearing it through one, its speech written to a file
     clang libclang-rt-dev      # the fuzz run: libFuzzer with the sanitizers
     desktop-file-utils appstream # validating the menu entry and the AppStream data
     lintian                    # Debian's checks on the package

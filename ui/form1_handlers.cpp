@@ -11,6 +11,7 @@
 #include "runtime/number_text.h"
 #include "runtime/runtime_error.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,6 +31,15 @@ namespace {
 
 QString qs(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// The error message is a notification to assistive technology: it appears without taking
+// the focus, and a screen reader reads a notification out as it shows.
+QAccessibleInterface* errorBoxAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("QMessageBox") &&
+        object->objectName() == QLatin1String("errorBox"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
 }
 
 } // namespace
@@ -87,6 +97,9 @@ void Form1::showError(const QString& message) {
         errorBox_ =
             new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
         errorBox_->setObjectName(QStringLiteral("errorBox"));
+        static const bool factoryInstalled =
+            (QAccessible::installFactory(errorBoxAccessible), true);
+        Q_UNUSED(factoryInstalled);
         errorBox_->setWindowModality(Qt::NonModal); // which resets the flags, so they come after
         errorBox_->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                   Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -284,7 +284,7 @@ class Window:
 
     def error_message(self):
         for window in self.app:
-            if (window is not None and self.has_role(window, "ALERT", "DIALOG")
+            if (window is not None and self.has_role(window, "NOTIFICATION")
                     and window.getState().contains(self.pyatspi.STATE_SHOWING)):
                 for node in self._walk(window):
                     if "太大" in (node.name or ""):

@@ -431,6 +431,8 @@ void TestForm1Behaviour::errorMessageStaysOutOfTheWay() {
     // Whether it takes the keyboard is the window manager's to decide: the end-to-end test
     // checks that under one.
     QVERIFY(box->testAttribute(Qt::WA_ShowWithoutActivating));
+    // So a screen reader reads it out as it appears, although it never has the focus.
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::Notification);
 }
 
 void TestForm1Behaviour::qtTextsAreChinese() {

@@ -1,0 +1,215 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays Tallywick by ear, with the screen reader a blind pupil on Debian has: Orca, speaking
+through speech-dispatcher. speech-dispatcher runs with a configuration of its own, in the
+test's folder, whose one voice writes every utterance to a file instead of a sound card, so
+the checks are on what Orca said. By keyboard alone: a wrong answer, right answers until
+one of them is a division, a number too large to read and Esc, then the log box line by
+line.
+
+    screen_reader_session.py PROGRAM
+
+Starts its own X server, window manager, D-Bus session, speech-dispatcher, Orca and the
+program (see keyboard_session.py), and stops them all, even when a check fails.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import checks  # noqa: E402
+from checks import check  # noqa: E402
+from keyboard_session import (Machine, Window, correct_answer, spoken_question,  # noqa: E402
+                              spoken_result, spoken_score)
+
+TIMEOUT = 15.0  # seconds for Orca to say something after the key that causes it
+# The message, up to the quotation marks that Orca names.
+LIMIT_MESSAGE = "你输入的数太大了，程序没法判断对错。请把答案改一改，再按回车或"
+MAX_QUESTIONS = 60  # a division comes one question in four: 60 without one is not to be met
+
+
+def plain(text):
+    """Speech as compared: speech-dispatcher turns "，" into ",", Orca ends a sentence with
+    "." and the voice writes an utterance per line; none of that is a word."""
+    return re.sub(r"[\s,，.。]", "", text)
+
+
+class Speech:
+    """speech-dispatcher with one voice, speech-dispatcher's generic module running echo: what
+    Orca asks it to say goes to a file, one utterance after another. Its symbol tables turn
+    what Orca passes on into words as for a listener in Chinese."""
+
+    def __init__(self, machine, folder):
+        self.file = os.path.join(folder, "spoken.txt")
+        config = os.path.join(folder, "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"))
+        socket = os.path.join(folder, "speechd.sock")
+        with open(os.path.join(config, "speechd.conf"), "w") as conf:
+            conf.write(f'LogDir "{folder}"\n'
+                       'SymbolsPreproc "char"\n'
+                       'SymbolsPreprocFile "symbols.dic"\n'
+                       'SymbolsPreprocFile "orca.dic"\n'
+                       'SymbolsPreprocFile "orca-chars.dic"\n'
+                       'AudioOutputMethod "libao"\n'
+                       'AddModule "file" "sd_generic" "file.conf"\n'
+                       'DefaultModule file\n'
+                       'DefaultLanguage "zh"\n')
+        with open(os.path.join(config, "modules", "file.conf"), "w") as conf:
+            conf.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {self.file}"\n'
+                       'AddVoice "zh" "FEMALE1" "zh"\n'
+                       'AddVoice "en" "FEMALE1" "en"\n'
+                       'GenericLanguage "zh" "zh" "utf-8"\n'
+                       'GenericLanguage "en" "en" "utf-8"\n')
+        # No sound device: libao, should anything play, plays into nothing.
+        with open(os.path.join(folder, ".libao"), "w") as conf:
+            conf.write("default_driver=null\n")
+        open(self.file, "w").close()
+        machine.env["HOME"] = folder
+        # Text in UTF-8 all the way to the file, whatever locale the test was started in.
+        machine.env.pop("LC_ALL", None)
+        machine.env["LANG"] = "C.UTF-8"
+        machine.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        machine.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                       "--config-dir", config, "--communication-method", "unix_socket",
+                       "--socket-path", socket, "--log-dir", folder],
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        checks.wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket), TIMEOUT)
+
+    def text(self):
+        with open(self.file, encoding="utf-8", errors="replace") as spoken:
+            return spoken.read()
+
+    def mark(self):
+        """Where the speech so far ends: what comes after it is said after now."""
+        return len(self.text())
+
+    def said_since(self, mark):
+        return self.text()[mark:]
+
+    def wait_for(self, words, since):
+        """Waits until Orca has said words after the mark, and returns all it said since."""
+        def heard():
+            said = self.said_since(since)
+            return said if plain(words) in plain(said) else None
+        try:
+            return checks.wait_for(f"Orca to say {words!r}", heard, TIMEOUT)
+        except checks.CheckFailed:
+            raise checks.CheckFailed(f"Orca did not say {words!r}; it said "
+                                     f"{self.said_since(since)[-600:]!r}")
+
+    def wait_for_match(self, pattern, since):
+        def heard():
+            return re.search(pattern, plain(self.said_since(since)))
+        try:
+            return checks.wait_for(f"Orca to say {pattern!r}", heard, TIMEOUT)
+        except checks.CheckFailed:
+            raise checks.CheckFailed(f"Orca said nothing like {pattern!r}; it said "
+                                     f"{self.said_since(since)!r}")
+
+
+def question_from_speech(match):
+    """The question as the window shows it, from 题目 7 乘 3 as Orca said it."""
+    operators = {"加": "+", "减": "-", "乘": "*", "除以": "/"}
+    return f"{match[1]}{operators[match[2]]}{match[3]}"
+
+
+QUESTION_SAID = r"题目(\d+)(加|减|乘|除以)(\d+)"
+
+
+def run(program):
+    with Machine() as machine, tempfile.TemporaryDirectory(prefix="tallywick-speech.") as folder:
+        import pyatspi  # noqa: F401  (starts the accessibility bus before Orca and the program)
+        pyatspi.Registry.getDesktop(0)
+        speech = Speech(machine, folder)
+        passed = 0
+
+        def step(name):
+            nonlocal passed
+            passed += 1
+            print(f"ok {passed} - {name}", flush=True)
+
+        orca_prefs = os.path.join(folder, "orca")
+        os.makedirs(orca_prefs)
+        machine.start(["orca", "--user-prefs", orca_prefs], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL)
+        speech.wait_for("Screen reader on", 0)
+        start = speech.mark()
+        errors = tempfile.TemporaryFile()
+        process = machine.start([program], stdout=subprocess.DEVNULL, stderr=errors)
+        process.errors = errors
+        w = Window(machine, process)
+        speech.wait_for("出题", start)
+        step("Orca is on and says 出题 as the window opens")
+
+        right = wrong = 0
+        lines = []
+
+        def ask():
+            """Enter on 出题: Orca says the question in words as the answer box takes the
+            focus. Returns the question as the window shows it."""
+            since = speech.mark()
+            w.key("Return")
+            match = speech.wait_for_match("答案.*" + QUESTION_SAID, since)
+            question = question_from_speech(match)
+            check(w.box_text("题目") == question,
+                  f"Orca said {spoken_question(question)} for {w.box_text('题目')}")
+            return question
+
+        def answer(question, typed):
+            nonlocal right, wrong
+            correct = correct_answer(question)
+            is_right = typed == correct
+            right, wrong = right + is_right, wrong + (not is_right)
+            lines.append(spoken_result(question, typed, correct, is_right))
+            since = speech.mark()
+            w.type(typed)
+            w.key("Return")
+            speech.wait_for(f"{lines[-1]}。{spoken_score(right, wrong)}", since)
+
+        # One wrong answer, then right ones until a division has come.
+        question = ask()
+        typed = str(int(float(correct_answer(question))) + 1)
+        answer(question, typed)
+        step(f"a wrong answer: Orca says {lines[-1]} and the scores")
+        for _ in range(MAX_QUESTIONS):
+            question = ask()
+            answer(question, correct_answer(question))
+            if "/" in question:
+                break
+        check("/" in question, f"no division in {MAX_QUESTIONS} questions")
+        step(f"right answers up to a division: Orca says {lines[-1]} and the scores")
+
+        # A number too large to read: the message is read out as it appears, although it
+        # does not take the focus; Esc closes it, and the corrected answer goes through.
+        question = ask()
+        since = speech.mark()
+        w.type("9" * 40)
+        w.key("Return")
+        speech.wait_for(LIMIT_MESSAGE, since)
+        checks.wait_for("the message on the screen", w.error_message, TIMEOUT)
+        w.key("Escape")
+        checks.wait_for("Esc to close the message", lambda: w.error_message() is None, TIMEOUT)
+        w.key("ctrl+a", "BackSpace")
+        answer(question, correct_answer(question))
+        step("a number too large to read: Orca says the message, Esc closes it, and the "
+             "corrected answer is heard")
+
+        # The log box reads as text: the newest line as it takes the focus, the one before
+        # it with Up.
+        since = speech.mark()
+        for _ in range(3):  # 出题, then 答案, 退出 and 答题记录
+            w.key("Tab")
+        speech.wait_for("答题记录", since)
+        speech.wait_for(lines[-1], since)
+        since = speech.mark()
+        w.key("Up")
+        speech.wait_for(lines[-2], since)
+        step("the log box reads its lines in words, the newest first, Up the one before")
+
+
+if __name__ == "__main__":
+    sys.exit(checks.main(run, __doc__, (1,)))
