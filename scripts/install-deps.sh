@@ -23,6 +23,7 @@ test_packages=(
     openbox x11-utils          # ...a window manager, as on a desktop, and reading its frames
     dbus at-spi2-core python3 python3-pyatspi # ...and reading the window as a screen reader
     orca speech-dispatcher     # ...and hearing it through one, its speech written to a file
+    fcitx5 fcitx5-pinyin fcitx5-module-fullwidth fcitx5-frontend-qt6 # ...and typing Chinese
     clang libclang-rt-dev      # the fuzz run: libFuzzer with the sanitizers
     desktop-file-utils appstream # validating the menu entry and the AppStream data
     lintian                    # Debian's checks on the package
