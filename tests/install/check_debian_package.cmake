@@ -12,15 +12,19 @@ if(NOT packed EQUAL 0 OR NOT package)
     message(FATAL_ERROR "cpack failed:\n${packing}")
 endif()
 
-execute_process(COMMAND dpkg-deb --field ${package} Package Version Section Depends
+execute_process(COMMAND dpkg-deb --field ${package} Package Version Section Depends Recommends
                 OUTPUT_VARIABLE fields)
-foreach(expected IN ITEMS "Package: tallywick" "Version: 1.0.0.5" "Section: education"
-                          "fonts-arphic-uming" "qt6-translations-l10n" "libqt6widgets6")
-    string(FIND "${fields}" "${expected}" at)
-    if(at EQUAL -1)
+# Qt's libraries are needed; the font and Qt's Chinese texts only recommended.
+foreach(expected IN ITEMS "Package: tallywick\n" "Version: 1.0.0.5\n" "Section: education\n"
+                          "Depends: [^\n]*libqt6widgets6"
+                          "Recommends: fonts-arphic-uming, qt6-translations-l10n\n")
+    if(NOT fields MATCHES "${expected}")
         message(FATAL_ERROR "the package's control fields lack ${expected}:\n${fields}")
     endif()
 endforeach()
+if(fields MATCHES "Depends: [^\n]*(fonts-arphic-uming|qt6-translations-l10n)")
+    message(FATAL_ERROR "the package requires what it only recommends:\n${fields}")
+endif()
 
 execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE contents)
 foreach(expected IN ITEMS ./usr/bin/tallywick

@@ -22,4 +22,8 @@ foreach(file IN ITEMS
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+# Debian's copyright and change log belong to the Debian package alone.
+if(EXISTS ${PREFIX}/share/doc/tallywick)
+    message(FATAL_ERROR "a plain install put Debian's documentation in share/doc/tallywick")
+endif()
 message(STATUS "installed in the standard places")
