@@ -51,7 +51,8 @@ void TestNumberReading::readsLeadingNumber_data() {
     QTest::newRow("no exponent") << "1e5" << 1.0;
     QTest::newRow("no hexadecimal") << "&H10" << 0.0;
     QTest::newRow("full-width digits") << QStringLiteral("１２") << 12.0;
-    QTest::newRow("every full-width digit") << QStringLiteral("９８７６５４３２１０") << 9876543210.0;
+    QTest::newRow("every full-width digit")
+        << QStringLiteral("９８７６５４３２１０") << 9876543210.0;
     QTest::newRow("minus sign") << QStringLiteral("\u22125") << -5.0;
     QTest::newRow("minus sign, full-width digit") << QStringLiteral("\u2212９") << -9.0;
     QTest::newRow("minus sign after digits ends it") << QStringLiteral("4\u2212") << 4.0;
