@@ -50,10 +50,15 @@ qt_options=(
     -DFEATURE_system_doubleconversion=OFF
     # Debian's +dfsg source leaves out the Wintab headers that tablet events need.
     -DFEATURE_tabletevent=OFF
-    # Without Direct2D, DirectWrite 3 must go too, or the platform plugin does not link.
-    -DFEATURE_direct2d=OFF
-    -DFEATURE_directwrite3=OFF
 )
+case $qt_version in
+6.4.*)
+    # Qt 6.4 (Debian 12) is built without Direct2D; without it, DirectWrite 3 must go too,
+    # or the platform plugin does not link. Qt 6.8 (Debian 13) needs both for its font
+    # database, which does not compile without DirectWrite 3.
+    qt_options+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
+    ;;
+esac
 
 compiler_version=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
 key=$(printf '%s\n' "$qt_package $qt_version" "$compiler_version" "${qt_options[@]}" \

@@ -29,6 +29,9 @@ from keyboard_session import (Machine, Window, correct_answer, spoken_question, 
 TIMEOUT = 15.0  # seconds for Orca to say something after the key that causes it
 # The message, up to the quotation marks that Orca names.
 LIMIT_MESSAGE = "你输入的数太大了，程序没法判断对错。请把答案改一改，再按回车或"
+# The languages Orca may ask for, each written out in UTF-8 (any other would be recoded to
+# Latin-1, Chinese and all): Orca 43 asks for "en" in the C locale, later ones add a region.
+LANGUAGES = ["zh", "zh-cn", "zh-CN", "en", "en-us", "en-US", "en-gb", "en-GB"]
 MAX_QUESTIONS = 60  # a division comes one question in four: 60 without one is not to be met
 
 
@@ -60,10 +63,9 @@ class Speech:
                        'DefaultLanguage "zh"\n')
         with open(os.path.join(config, "modules", "file.conf"), "w") as conf:
             conf.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {self.file}"\n'
-                       'AddVoice "zh" "FEMALE1" "zh"\n'
-                       'AddVoice "en" "FEMALE1" "en"\n'
-                       'GenericLanguage "zh" "zh" "utf-8"\n'
-                       'GenericLanguage "en" "en" "utf-8"\n')
+                       + "".join(f'AddVoice "{tag}" "FEMALE1" "{tag}"\n'
+                                 f'GenericLanguage "{tag}" "{tag}" "utf-8"\n'
+                                 for tag in LANGUAGES))
         # No sound device: libao, should anything play, plays into nothing.
         with open(os.path.join(folder, ".libao"), "w") as conf:
             conf.write("default_driver=null\n")
