@@ -20,7 +20,8 @@ private slots:
     void drawsSpreadEvenly();
     void sameTicksGiveTheSameSequence();
     void reseedsOneTickApartStartDifferentSequences();
-    void programClockMoves();
+    void reseedRestartsTheSequence();
+    void programSourceSeedsFromTheClock();
 };
 
 void TestRandomSource::drawsStayInUnitInterval() {
@@ -63,9 +64,27 @@ void TestRandomSource::reseedsOneTickApartStartDifferentSequences() {
     QCOMPARE(firstDraws.size(), 1000u);
 }
 
-void TestRandomSource::programClockMoves() {
+// The same reading twice starts the same sequence again, wherever the draws had got to.
+void TestRandomSource::reseedRestartsTheSequence() {
+    ClockSeededRandom random{[] { return std::uint64_t{7}; }};
+    random.reseedFromClock();
+    const std::array<float, 3> first{random.next(), random.next(), random.next()};
+    random.reseedFromClock();
+    const std::array<float, 3> again{random.next(), random.next(), random.next()};
+    QVERIFY(first == again);
+}
+
+// The program's own source, on the real clock: two starts at two readings of the clock ask
+// different questions.
+void TestRandomSource::programSourceSeedsFromTheClock() {
+    ClockSeededRandom random;
     const std::uint64_t before = highResolutionTicks();
+    random.reseedFromClock();
+    const std::array<float, 3> first{random.next(), random.next(), random.next()};
     QVERIFY(QTest::qWaitFor([&] { return highResolutionTicks() != before; }));
+    random.reseedFromClock();
+    const std::array<float, 3> later{random.next(), random.next(), random.next()};
+    QVERIFY(first != later);
 }
 
 QTEST_APPLESS_MAIN(TestRandomSource)

@@ -222,6 +222,10 @@ void TestForm1Behaviour::answers_data() {
                                                   << "2/3=０。６７ √";
     QTest::newRow("negative") << 3 << "-" << 8 << "-5"
                               << "3-8=-5 √";
+    QTest::newRow("blanks logged as typed") << 7 << "+" << 3 << " 10 "
+                                            << "7+3= 10  √";
+    QTest::newRow("every full-width digit") << 9 << "*" << 9 << "８１"
+                                            << "9*9=８１ √";
 }
 
 void TestForm1Behaviour::answers() {
