@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the Windows resource script with windres and checks that the result holds the
-# icon group and the version block as designed.
+# icon group, the version block and the manifest.
 #   cmake -DWINDRES=... -DRC_FILE=... -DWORK_DIR=... -P check_windows_resource.cmake
 set(res "${WORK_DIR}/tallywick.res")
 execute_process(
@@ -32,12 +32,30 @@ foreach(expected IN ITEMS
         "VALUE \"ProductName\", \"Tallywick\""
         "VALUE \"InternalName\", \"Tallywick\""
         "VALUE \"OriginalFilename\", \"Tallywick.exe\""
-        "VALUE \"CompanyName\""
-        "VALUE \"FileDescription\""
+        "VALUE \"CompanyName\", \"Snowdrift Softworks\""
+        # windres writes what is not ASCII as escapes: 算术练习, ©
+        "VALUE \"FileDescription\", L\"Tallywick \\x7b97\\x672f\\x7ec3\\x4e60\""
+        "VALUE \"LegalCopyright\", L\"Copyright \\251 2009-2026 Snowdrift Softworks. GPL-3.0-or-later\""
         "VALUE \"Translation\", 0x804, 1200")
     string(FIND "${decompiled}" "${expected}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the compiled resource lacks: ${expected}\n${decompiled}")
     endif()
 endforeach()
-message(STATUS "windows resource: icon group and version block as designed")
+
+# The application manifest, resource 1 of type 24, as Windows reads it at start.
+if(NOT decompiled MATCHES "(^|\n)1 24 ")
+    message(FATAL_ERROR "the compiled resource has no manifest (1 24)\n${decompiled}")
+endif()
+file(STRINGS ${res} text)
+foreach(expected IN ITEMS
+        "supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"" # Windows 10 and 11
+        "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""
+        ">PerMonitorV2</dpiAwareness>"
+        "requestedExecutionLevel level=\"asInvoker\"")
+    string(FIND "${text}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the manifest lacks: ${expected}")
+    endif()
+endforeach()
+message(STATUS "windows resource: icon group, version block and manifest as they should be")

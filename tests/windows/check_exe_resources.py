@@ -7,7 +7,10 @@
 - icon group 1 with fourteen images, in the designed order and sizes, stored as icon
   resources 30001 to 30014, each the very image of the ICO file;
 - one version resource in language 2052 with code page 1200 (block 080404B0), file and
-  product version 1.0.0.5 and the strings "1.00.0005", Tallywick, Tallywick.exe.
+  product version 1.0.0.5 and the strings Explorer shows: "1.00.0005", Tallywick,
+  Tallywick.exe, the description, the maker and the copyright line;
+- the application manifest: Windows 10 and 11, Common Controls 6, per-monitor DPI awareness,
+  run as the user who starts it.
 """
 
 import re
@@ -81,12 +84,29 @@ def check_version(exe):
     text = block.decode("utf-16-le", errors="replace")
     for expected in ["080404B0", "FileVersion", "1.00.0005", "ProductVersion", "ProductName",
                      "InternalName", "Tallywick", "OriginalFilename", "Tallywick.exe",
-                     "CompanyName", "FileDescription", "Translation"]:
+                     "CompanyName", "Snowdrift Softworks", "FileDescription",
+                     "Tallywick 算术练习", "LegalCopyright",
+                     "Copyright © 2009-2026 Snowdrift Softworks. GPL-3.0-or-later",
+                     "Translation"]:
         if expected not in text:
             fail(f"the version resource lacks {expected!r}")
     if struct.pack("<HH", 0x804, 1200) not in block:
         fail("the version resource does not name language 0x804 with code page 1200")
-    print("ok 2 - version resource: language 2052, code page 1200, 1.0.0.5, \"1.00.0005\"")
+    if "example" in text:
+        fail("the version resource still says example")
+    print("ok 2 - version resource: language 2052, code page 1200, 1.0.0.5, \"1.00.0005\", "
+          "the maker and the copyright")
+
+
+def check_manifest(exe):
+    manifest = wrestool("-x", "--type=24", "--name=1", "--raw", exe).decode("utf-8")
+    for expected in ['<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>',
+                     'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"',
+                     ">PerMonitorV2</dpiAwareness>", 'level="asInvoker"']:
+        if expected not in manifest:
+            fail(f"the manifest lacks {expected!r}")
+    print("ok 3 - manifest: Windows 10 and 11, Common Controls 6, per-monitor DPI aware, "
+          "as invoker")
 
 
 def main():
@@ -96,6 +116,7 @@ def main():
     exe, ico = sys.argv[1:]
     check_icons(exe, ico)
     check_version(exe)
+    check_manifest(exe)
     return 0
 
 

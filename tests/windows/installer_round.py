@@ -1,9 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Installs Tallywick from its Windows installer under Wine, plays a short round by keyboard
-alone, ends it with 退出, and uninstalls it again, checking each step from outside:
+"""Installs Tallywick from its Windows installer under Wine as a parent or a school's
+administrator would, plays a short round by keyboard alone, ends it with 退出, and
+uninstalls it again, checking each step from outside: the installer's own manifest, its
+refusal of a Windows older than 10, an upgrade tried while Tallywick runs, and an install
+into a Chinese folder with a space that the next install remembers.
 
-    installer_round.py INSTALLER.exe SCREENSHOT_FOLDER
+    installer_round.py INSTALLER.exe PORTABLE.zip SCREENSHOT_FOLDER
+
+Last, the portable copy: unpacked into a folder with a Chinese name, started from there,
+played and ended, leaving nothing in the registry or the user's folders.
 
 Runs inside tests/windows/wine_session.sh (WINEPREFIX and DISPLAY set). Under Wine there is
 no accessibility bus to read the window through, so the window is read from screenshots, at
@@ -15,12 +21,15 @@ import re
 import subprocess
 import sys
 import time
+import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import checks  # noqa: E402
 from checks import CheckFailed, check  # noqa: E402
 
 INSTALL_DIR = r"C:\Program Files\Tallywick"
+CHOSEN_DIR = r"C:\学习 软件\Tallywick"  # chosen by an administrator: Chinese, with a space
+PORTABLE_DIR = r"C:\便携软件"  # where a pupil unpacks the portable copy
 SHORTCUT = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tallywick.lnk"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallywick"
 INSTALLED = ["Tallywick.exe", "Uninstall.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
@@ -51,6 +60,26 @@ def unix_path(windows_path):
 
 def registry_has(key):
     return subprocess.run(["wine", "reg", "query", key], capture_output=True).returncode == 0
+
+
+def registry_value(key, name):
+    said = subprocess.run(["wine", "reg", "query", key, "/v", name], capture_output=True,
+                          text=True).stdout
+    match = re.search(rf"{name}\s+REG_SZ\s+(.*?)\r?$", said, re.MULTILINE)
+    return match[1] if match else None
+
+
+def install(installer, *arguments):
+    """Runs the installer silently, as a school would roll it out, and returns its exit
+    code. Through cmd, so that /D= reaches it as it must be: last and unquoted."""
+    command = " ".join([subprocess.run(["winepath", "-w", installer], check=True,
+                                       capture_output=True, text=True).stdout.strip(),
+                        "/S", *arguments])
+    return subprocess.run(["wine", "cmd", "/c", command], timeout=120).returncode
+
+
+def windows_version(version):
+    subprocess.run(["wine", "winecfg", "/v", version], check=True)
 
 
 def xdotool(*args):
@@ -109,7 +138,46 @@ def purple(area_pixels):
     return sum(1 for row in area_pixels for (r, g, b) in row if r > 120 and g < 110 and b > 120)
 
 
-def run(installer, shots):
+def user_state():
+    """What a program can leave behind for the user: the user's registry and the files in
+    the user's folders."""
+    prefix = os.environ["WINEPREFIX"]
+    files = set()
+    for top, _, names in os.walk(os.path.join(prefix, "drive_c", "users")):
+        files.update(os.path.join(top, name) for name in names)
+    # Asked of Wine itself: its registry files are written out only now and then.
+    said = subprocess.run(["wine", "reg", "query", r"HKCU\Software", "/s"], capture_output=True,
+                          text=True, errors="replace").stdout
+    keys = {line.strip() for line in said.splitlines() if line.startswith("HKEY_")}
+    return files, keys
+
+
+def play_and_leave(exe, shots, name):
+    """Starts the program, answers one question by keyboard and ends it with 退出."""
+    process = subprocess.Popen(["wine", exe], cwd="/", stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        w = Window(process)
+        xdotool("windowfocus", "--sync", w.id)
+        time.sleep(1.0)
+        check(dark(w.pixels(CLEAR_CAPTION)) > 20, "the caption 清空 shows no text")
+        w.key("Return")
+        wait_for("a question", lambda: dark(w.pixels(QUESTION_BOX)) > 10)
+        w.type("1")
+        w.key("Return")
+        wait_for("a log line", lambda: purple(w.pixels(LOG_LINES[0])) > 10)
+        w.screenshot(os.path.join(shots, name))
+        w.key("Tab")
+        w.key("Tab")
+        w.key("Return")
+        status = process.wait(timeout=TIMEOUT)
+        check(status == 0, f"退出 ended the program with {status}")
+    finally:
+        if process.poll() is None:
+            process.kill()
+
+
+def run(installer, portable, shots):
     os.makedirs(shots, exist_ok=True)
     steps = 0
 
@@ -118,8 +186,25 @@ def run(installer, shots):
         steps += 1
         print(f"ok {steps} - {name}", flush=True)
 
+    # The installer declares itself DPI aware, so Windows does not stretch it at 150 %.
+    manifest = subprocess.run(["wrestool", "-x", "--type=24", "--raw", installer], check=True,
+                              capture_output=True).stdout.decode("utf-8", errors="replace")
+    check(re.search(r"<dpiAware[^>]*>true</dpiAware>", manifest),
+          f"the installer's manifest declares no DPI awareness: {manifest!r}")
+    step("the installer's manifest declares it DPI aware")
+
+    # On a Windows older than 10 it says so and installs nothing.
+    windows_version("win7")
+    try:
+        status = install(installer)
+    finally:
+        windows_version("win10")
+    check(status == 3, f"on Windows 7 the installer ended with {status}, not 3")
+    check(not os.path.exists(unix_path(INSTALL_DIR)), "on Windows 7 something was installed")
+    step("on Windows 7 the installer refuses, with exit code 3, installing nothing")
+
     # A silent install, as an administrator would roll it out.
-    subprocess.run(["wine", installer, "/S"], check=True, timeout=120)
+    check(install(installer) == 0, "the silent install failed")
     folder = unix_path(INSTALL_DIR)
     for name in INSTALLED:
         check(os.path.isfile(os.path.join(folder, *name.split("\\"))), f"{name} not installed")
@@ -156,6 +241,19 @@ def run(installer, shots):
         check(dark(w.pixels(QUESTION_BOX)) == 0, "the question box is not emptied after grading")
         step("two rounds by keyboard: 出题, an answer, Enter; the question, the log lines and "
              "the counts appear")
+
+        # An upgrade while Tallywick runs stops before changing anything: a plugin taken
+        # away first is not put back, as it would be by an install that went ahead.
+        reader = os.path.join(folder, "imageformats", "qico.dll")
+        os.rename(reader, reader + ".away")
+        try:
+            status = install(installer)
+            check(status == 2, f"installing over the running program ended with {status}, not 2")
+            check(not os.path.exists(reader), "installing over the running program went ahead")
+            check(process.poll() is None, "the installer ended the running program")
+        finally:
+            os.rename(reader + ".away", reader)
+        step("a silent install while Tallywick runs stops with exit code 2 and changes nothing")
 
         w.key("Tab")  # into the answer box
         w.key("Tab")  # past the switched-off 提交 to 退出
@@ -204,6 +302,31 @@ def run(installer, shots):
     check(not registry_has(UNINSTALL_KEY), "the uninstall entry is left behind")
     step("the uninstaller leaves nothing behind")
 
+    # A folder of the administrator's choosing, which the next install remembers.
+    check(install(installer, "/D=" + CHOSEN_DIR) == 0, f"the install into {CHOSEN_DIR} failed")
+    chosen = unix_path(CHOSEN_DIR)
+    check(os.path.isfile(os.path.join(chosen, "Tallywick.exe")), f"nothing in {CHOSEN_DIR}")
+    check(install(installer) == 0, "the second install failed")
+    check(registry_value(UNINSTALL_KEY, "InstallLocation") == CHOSEN_DIR,
+          f"the uninstall entry points at {registry_value(UNINSTALL_KEY, 'InstallLocation')!r}")
+    check(not os.path.exists(unix_path(INSTALL_DIR)),
+          "the second install went to Program Files instead of the chosen folder")
+    subprocess.run(["wine", CHOSEN_DIR + r"\Uninstall.exe", "/S"], check=True, timeout=120)
+    wait_for("the chosen folder to go", lambda: not os.path.exists(chosen))
+    step(f"an install into {CHOSEN_DIR} is remembered by the next install, and uninstalls")
+
+    # The portable copy, from a folder with a Chinese name, with nothing installed.
+    target = unix_path(PORTABLE_DIR)
+    with zipfile.ZipFile(portable) as archive:
+        archive.extractall(target)
+    before = user_state()
+    play_and_leave(PORTABLE_DIR + r"\Tallywick\Tallywick.exe", shots, "6-portable.png")
+    after = user_state()
+    check(after[0] <= before[0], f"the portable copy wrote {sorted(after[0] - before[0])}")
+    check(after[1] <= before[1], f"the portable copy wrote {sorted(after[1] - before[1])}")
+    step(f"the portable copy runs from {PORTABLE_DIR} and leaves nothing in the registry or "
+         "the user's folders")
+
 
 if __name__ == "__main__":
-    sys.exit(checks.main(run, __doc__, (2,)))
+    sys.exit(checks.main(run, __doc__, (3,)))

@@ -8,6 +8,10 @@
 #   and SimSun to AR PL UMing CN, as a Chinese Windows has its Song face;
 # - the zh_CN.UTF-8 locale, built into a folder beside the prefix, so the machine's own
 #   locale settings stay as they are;
+# - Windows 10 as the Windows version Wine reports (Wine 8 says Windows 7 unless told), as
+#   the installer refuses anything older;
+# - no menu entries or icons written into the desktop of the machine's user
+#   (winemenubuilder off);
 # - one wineserver kept running for the whole session, which spares each test program the
 #   2 to 3 seconds Wine takes to start.
 # The command sees WINEPREFIX, DISPLAY, LANG and TALLYWICK_SONG_FACE_REG (the registry file
@@ -17,7 +21,8 @@ prefix=$(realpath -m "$1")
 shift
 
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES="mscoree=;mshtml=" # no prompts for Wine's Mono and Gecko
+# No prompts for Wine's Mono and Gecko, and no menu entries for what the tests install.
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 
 locales=$prefix.locale
 if [[ ! -d $locales/zh_CN.UTF-8 ]]; then
@@ -46,6 +51,7 @@ if [[ ! -f $prefix/system.reg ]]; then
     [[ -f $prefix/system.reg ]] || { echo "wine session: wineboot made no prefix" >&2; exit 1; }
 fi
 wineserver -p # stays until the cleanup
+wine winecfg /v win10
 
 # The registry file is UTF-16 with a byte-order mark, as regedit reads Chinese names.
 export TALLYWICK_SONG_FACE_REG=$prefix.song-face.reg
