@@ -14,9 +14,9 @@ void writeResultLine(ResultsLog& log, const QuizState& state, std::string_view t
     log.writeText(questionText(state) + "=" + std::string(typedText));
     log.tabToColumn(MarkColumn);
     if (verdict == Verdict::Right) {
-        log.writeText(RightMark);
+        log.writeCell(RightMark, MarkColumns);
     } else {
-        log.writeText(WrongMark);
+        log.writeCell(WrongMark, MarkColumns);
         log.tabToColumn(ResultColumn);
         log.writeText("正确结果为：" + singleText(state.answer));
     }

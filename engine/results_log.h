@@ -17,6 +17,15 @@ inline constexpr int MarkColumn = 13;   // where the mark stands
 inline constexpr int ResultColumn = 15; // where a wrong answer's correct result stands
 inline constexpr std::string_view RightMark = "√";
 inline constexpr std::string_view WrongMark = "×";
+// A mark takes two columns, whatever the font: the full-width character it is in a GB2312
+// Song face, where the columns were laid out.
+inline constexpr int MarkColumns = 2;
+
+// Whether a piece of the log is one of the two marks, which a view may draw as it likes
+// within their two columns.
+inline bool isMark(std::string_view piece) {
+    return piece == RightMark || piece == WrongMark;
+}
 
 // Writes one answer's line: the question, "=" and the text exactly as typed, then "√" at
 // the mark column, or "×" there and "正确结果为：" with the correct result at the

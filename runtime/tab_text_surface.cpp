@@ -6,9 +6,19 @@ namespace tallywick {
 void TabTextSurface::writeText(std::string_view utf8Text) {
     if (utf8Text.empty())
         return;
-    if (y_ < visibleHeight_)
+    const int width = metrics_.textWidth(utf8Text);
+    place(utf8Text);
+    x_ += width;
+}
+
+void TabTextSurface::writeCell(std::string_view utf8Text, int columns) {
+    place(utf8Text);
+    x_ += columns * metrics_.columnWidth();
+}
+
+void TabTextSurface::place(std::string_view utf8Text) {
+    if (y_ < visibleHeight_ && !utf8Text.empty())
         pieces_.push_back({x_, y_, std::string(utf8Text)});
-    x_ += metrics_.textWidth(utf8Text);
 }
 
 void TabTextSurface::tabToColumn(int column) {

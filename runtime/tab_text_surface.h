@@ -40,6 +40,9 @@ public:
 
     // Writes text at the position and moves the position right by its width.
     void writeText(std::string_view utf8Text);
+    // Writes text in a cell of a number of columns, whatever the text's own width, and moves
+    // the position right by the cell.
+    void writeCell(std::string_view utf8Text, int columns);
     // Moves right to the start of column n, or to that column on the next line when the
     // position is already past it.
     void tabToColumn(int column);
@@ -56,6 +59,7 @@ public:
 
 private:
     void nextLine();
+    void place(std::string_view utf8Text);
 
     const TextMetrics& metrics_;
     std::vector<PlacedText> pieces_;

@@ -147,12 +147,12 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setLayoutDirection(Qt::LeftToRight);
     const QFontMetrics metrics = fontMetrics();
-    const int cellWidth = metrics_.textWidth(tallywick::RightMark);
+    const int cellWidth = tallywick::MarkColumns * metrics_.columnWidth();
     const qreal overstrike = overstrikeShift(font(), devicePixelRatioF());
     for (const tallywick::PlacedText& piece : log_.pieces()) {
         const QPoint topLeft = area.topLeft() + QPoint(piece.x, piece.y);
         const QString text = QString::fromStdString(piece.text);
-        if (QtTextMetrics::isMark(piece.text))
+        if (tallywick::isMark(piece.text))
             marks_.draw(painter, QRect(topLeft, QSize(cellWidth, metrics.height())), text, font(),
                         palette().color(QPalette::WindowText));
         else

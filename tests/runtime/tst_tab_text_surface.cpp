@@ -14,6 +14,7 @@ class TestTabTextSurface : public QObject {
 
 private slots:
     void textMovesRightOnTheSameLine();
+    void cellMovesRightByItsColumns();
     void tabToColumn_data();
     void tabToColumn();
     void endLineGoesToTheLeftEdgeOneLineDown();
@@ -32,6 +33,18 @@ void TestTabTextSurface::textMovesRightOnTheSameLine() {
     QVERIFY(surface.pieces() == expected);
     QCOMPARE(surface.x(), 6 * C);
     QCOMPARE(surface.y(), 0);
+}
+
+// A cell is as wide as its columns, whatever the width of its text: "×" is 8 pixels in this
+// font, the Chinese "对" 16.
+void TestTabTextSurface::cellMovesRightByItsColumns() {
+    TabTextSurface surface(metrics);
+    surface.writeText("1");
+    surface.writeCell("×", 2);
+    surface.writeCell("对", 3);
+    const std::vector<PlacedText> expected{{0, 0, "1"}, {C, 0, "×"}, {3 * C, 0, "对"}};
+    QVERIFY(surface.pieces() == expected);
+    QCOMPARE(surface.x(), 6 * C);
 }
 
 void TestTabTextSurface::tabToColumn_data() {

@@ -4,8 +4,8 @@
 #include "runtime/tab_text_surface.h"
 
 // Metrics of a made-up font with the log's proportions: 8-pixel columns and 16-pixel
-// lines; characters up to U+00FF (digits, signs, "=", "×") are 8 pixels wide, all
-// others ("√", Chinese) 16.
+// lines; characters up to U+00FF (digits, signs, "=") are 8 pixels wide, all others
+// (Chinese) 16. The log's marks are not measured: they take two columns, as in the window.
 class FixedMetrics final : public tallywick::TextMetrics {
 public:
     static constexpr int Column = 8;
