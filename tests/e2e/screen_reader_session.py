@@ -18,6 +18,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -30,8 +31,11 @@ TIMEOUT = 15.0  # seconds for Orca to say something after the key that causes it
 # The message, up to the quotation marks that Orca names.
 LIMIT_MESSAGE = "你输入的数太大了，程序没法判断对错。请把答案改一改，再按回车或"
 # The languages Orca may ask for, each written out in UTF-8 (any other would be recoded to
-# Latin-1, Chinese and all): Orca 43 asks for "en" in the C locale, later ones add a region.
-LANGUAGES = ["zh", "zh-cn", "zh-CN", "en", "en-us", "en-US", "en-gb", "en-GB"]
+# Latin-1, Chinese and all): in the C locale, Orca 43 asks for "en" and Orca 48 for "c".
+LANGUAGES = ["zh", "zh-cn", "en", "en-us", "c"]
+# A pupil types an answer in more than this many seconds. Orca 48 keeps what it read of an
+# object for 2 seconds; an answer sent faster is heard with the description it had before.
+PUPIL_PAUSE = 2.5
 MAX_QUESTIONS = 60  # a division comes one question in four: 60 without one is not to be met
 
 
@@ -169,6 +173,7 @@ def run(program):
             lines.append(spoken_result(question, typed, correct, is_right))
             since = speech.mark()
             w.type(typed)
+            time.sleep(PUPIL_PAUSE)
             w.key("Return")
             speech.wait_for(f"{lines[-1]}。{spoken_score(right, wrong)}", since)
 
