@@ -43,7 +43,7 @@ public:
     void cmdclear_Click();
     void cmdexit_Click();
     void txtinput_Change();
-    void txtinput_KeyPress(int& keyAscii);
+    void txtinput_KeyPress(int keyAscii); // the character code of the key, 13 for Enter
     void Timer1_Timer();
 
     // The quiz as it stands, for tests and tools that look inside the window.

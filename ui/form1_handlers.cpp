@@ -72,7 +72,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter || !key->text().isEmpty()) {
-            int keyAscii = enter ? 13 : key->text().at(0).unicode();
+            const int keyAscii = enter ? 13 : key->text().at(0).unicode();
             if (runEvent([&] { txtinput_KeyPress(keyAscii); }) && enter)
                 closeErrorBox(); // the answer went through
         }
@@ -171,14 +171,14 @@ void Form1::Form_Load() {
     showScore(lbltrue, integerText(0));
     showScore(lblfalse, integerText(0));
     showScore(lblzql, InitialAccuracyText, spokenPercent(InitialAccuracyText));
-    Timer1->stop();
+    Timer1->stop(); // not started yet: it waits for the first question
     cmdtj->setEnabled(false);
 }
 
 void Form1::cmdct_Click() {
     if (!Timer1->isActive())
-        Timer1->start(); // a running timer keeps its phase
-    txtinput->setText(QString());
+        Timer1->start();          // a running timer keeps its phase
+    txtinput->setText(QString()); // may switch 提交 on (txtinput_Change); off below
     newQuestion(state_, random_);
     showQuestion(qs(questionText(state_)), qs(spokenQuestion(state_)));
     cmdct->setAccessibleDescription(QString()); // how the last answer went is old news
@@ -190,7 +190,7 @@ void Form1::txtinput_Change() {
     cmdtj->setEnabled(true);
 }
 
-void Form1::txtinput_KeyPress(int& keyAscii) {
+void Form1::txtinput_KeyPress(int keyAscii) {
     if (keyAscii == 13)
         cmdtj_Click();
 }
@@ -211,8 +211,8 @@ void Form1::cmdtj_Click() {
         result += QStringLiteral("。") + QString::fromUtf8(SpokenLogCleared);
     cmdct->setAccessibleDescription(result);
     showQuestion(QString(), QString());
-    txtinput->setText(QString());
-    cmdtj->setEnabled(false);
+    txtinput->setText(QString()); // runs txtinput_Change, which switches 提交 on...
+    cmdtj->setEnabled(false);     // ...and off again here
     cmdct->setFocus();
     if (autoClearDue(state_))
         cmdclear_Click();
@@ -221,7 +221,7 @@ void Form1::cmdtj_Click() {
 void Form1::cmdclear_Click() {
     Picture1->changeLog(clearLog);
     showQuestion(QString(), QString());
-    txtinput->setText(QString());
+    txtinput->setText(QString()); // may switch 提交 on (txtinput_Change), and it stays on
     // After an answer, 出题 says so already, at the end of how the answer went.
     const QString cleared = QString::fromUtf8(SpokenLogCleared);
     if (!cmdct->accessibleDescription().endsWith(cleared))
