@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws Tallywick's artwork: the title banner, the background of the results log and the
-// application icon. Run it after changing a drawing and commit what it writes:
+// Draws Tallywick's artwork: the title banner, the background of the results log, the
+// application icon and the picture at the side of the Windows installer's first and last
+// pages. Run it after changing a drawing and commit what it writes:
 //     cmake --build build --target tallywick_artwork
 //     QT_QPA_PLATFORM=offscreen build/resources/artwork/tallywick_artwork resources
 // The banner and the background come at their designed size and at twice that (@2x).
@@ -315,6 +316,24 @@ QByteArray iconFile() {
     return directory + images;
 }
 
+// The installer's side picture, 164 by 314 pixels as its pages have room for: the icon on
+// the banner's sky and snow.
+QImage drawInstallerSide() {
+    const QRect area(0, 0, 164, 314);
+    QImage image = canvas(area.size(), 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ice(0, 0, 0, area.height());
+    ice.setColorAt(0, QColor(0xEE, 0xF8, 0xFD));
+    ice.setColorAt(1, QColor(0xC6, 0xE6, 0xF5));
+    painter.fillRect(area, ice);
+    drawSnowfall(painter, area, 60, 13);
+    drawSnowflake(painter, QPointF(36, 46), 22, Qt::white);
+    drawSnowflake(painter, QPointF(130, 262), 26, Qt::white);
+    painter.drawImage(QPointF((area.width() - 96) / 2.0, (area.height() - 96) / 2.0), drawIcon(96));
+    return image;
+}
+
 bool saveJpeg(const QImage& image, const QString& path) {
     QImageWriter writer(path, "jpeg");
     writer.setQuality(90);
@@ -336,7 +355,10 @@ int main(int argc, char** argv) {
         saveJpeg(drawBanner(2), out.filePath(QStringLiteral("banner@2x.jpg"))) &&
         saveJpeg(drawLogBackground(1), out.filePath(QStringLiteral("log_background.jpg"))) &&
         saveJpeg(drawLogBackground(2), out.filePath(QStringLiteral("log_background@2x.jpg"))) &&
-        icon.open(QIODevice::WriteOnly) && icon.write(iconFile()) > 0;
+        icon.open(QIODevice::WriteOnly) && icon.write(iconFile()) > 0 &&
+        drawInstallerSide()
+            .convertToFormat(QImage::Format_RGB888)
+            .save(out.filePath(QStringLiteral("windows/installer_side.bmp")), "bmp");
     // The same icon for desktops that look it up by size, under the application's id.
     bool iconsWritten = true;
     for (int size : {16, 24, 32, 48, 64, 256}) { // the sizes in the ICO
