@@ -53,9 +53,11 @@ QFont songFont(double points, QFont::Weight weight) {
     font.setPixelSize(pixels);
     font.setWeight(weight);
     // Drawn without antialiasing, a Song face uses its bitmaps at 16 pixels and below: crisp
-    // and dark, as on Windows. A high-density screen draws the same size from outlines at
-    // twice the pixels, where antialiasing is what keeps it smooth.
-    if (!family.isEmpty() && pixels <= 16 && qGuiApp && qGuiApp->devicePixelRatio() == 1.0)
+    // and dark, as on Windows. At a scale between 1 and 2 (150 % on many laptops) the same
+    // size comes from outlines at too few pixels for antialiasing, which turns its thin
+    // strokes grey: drawn without it they stay dark. From twice the pixels up,
+    // antialiasing is what keeps the outlines smooth.
+    if (!family.isEmpty() && pixels <= 16 && qGuiApp && qGuiApp->devicePixelRatio() < 2.0)
         font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

@@ -3,7 +3,8 @@
 # Runs a Qt Test program built for Windows under Wine, as CTest would run it here.
 #   run_under_wine.sh PLATFORM PROGRAM.exe [ARGUMENTS...]
 # PLATFORM is what a window test must say it ran on: "windows" (Qt's Windows platform at
-# scale 1), "windows-without-song-face" (the same, with Wine's Song face replacements taken
+# scale 1), "windows-150" (the same with Windows set to 150 %, 144 dots per inch, while it
+# runs), "windows-without-song-face" (scale 1, with Wine's Song face replacements taken
 # away while it runs), or "-" for a test without windows. Qt Test under Wine writes its
 # report only to a file, so the report goes through one and is printed here. Run it inside
 # tests/windows/wine_session.sh, as scripts/windows.sh does.
@@ -15,19 +16,25 @@ if [[ -z ${WINEPREFIX:-} || -z ${DISPLAY:-} ]]; then
     exit 2
 fi
 report=$(mktemp --suffix=.txt)
-restore=:
+restore=(:) # what puts the Wine prefix back as it was
 if [[ $expected == windows-without-song-face ]]; then
     wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f >/dev/null
-    restore="wine regedit /S $(winepath -w "$TALLYWICK_SONG_FACE_REG")"
+    restore=(wine regedit /S "$(winepath -w "$TALLYWICK_SONG_FACE_REG")")
 fi
-trap 'rm -f "$report"; $restore' EXIT
+scale=1
+if [[ $expected == windows-150 ]]; then
+    scale=1.5
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+    restore=(wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f)
+fi
+trap 'rm -f "$report"; "${restore[@]}" >/dev/null' EXIT
 
 status=0
 wine "$program" -o "$(winepath -w "$report"),txt" "$@" || status=$?
 sed -i 's/\r$//' "$report" # Windows line ends
 cat "$report"
-if [[ $expected != - ]] && ! grep -aq "^QINFO  : .*platform windows, scale 1\$" "$report"; then
-    echo "run_under_wine: $program did not say it ran on Qt's Windows platform at scale 1" >&2
+if [[ $expected != - ]] && ! grep -aq "^QINFO  : .*platform windows, scale $scale\$" "$report"; then
+    echo "run_under_wine: $program did not say it ran on Qt's Windows platform at scale $scale" >&2
     exit 1
 fi
 if [[ $expected == windows-without-song-face ]] &&
