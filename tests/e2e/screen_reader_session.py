@@ -7,7 +7,9 @@ the checks are on what Orca said. By keyboard alone: a wrong answer, right answe
 one of them is a division, a number too large to read and Esc, then the log box line by
 line.
 
-    screen_reader_session.py PROGRAM
+    screen_reader_session.py PROGRAM [SPEECH.txt]
+
+With SPEECH.txt, also keeps everything Orca said there, to read.
 
 Starts its own X server, window manager, D-Bus session, speech-dispatcher, Orca and the
 program (see keyboard_session.py), and stops them all, even when a check fails.
@@ -126,7 +128,7 @@ def question_from_speech(match):
 QUESTION_SAID = r"题目(\d+)(加|减|乘|除以)(\d+)"
 
 
-def run(program):
+def run(program, keep=None):
     with Machine() as machine, tempfile.TemporaryDirectory(prefix="tallywick-speech.") as folder:
         import pyatspi  # noqa: F401  (starts the accessibility bus before Orca and the program)
         pyatspi.Registry.getDesktop(0)
@@ -216,7 +218,10 @@ def run(program):
         w.key("Up")
         speech.wait_for(lines[-2], since)
         step("the log box reads its lines in words, the newest first, Up the one before")
+        if keep:
+            with open(keep, "w", encoding="utf-8") as kept:
+                kept.write(speech.text())
 
 
 if __name__ == "__main__":
-    sys.exit(checks.main(run, __doc__, (1,)))
+    sys.exit(checks.main(run, __doc__, (1, 2)))

@@ -8,8 +8,9 @@ into a Chinese folder with a space that the next install remembers.
 
     installer_round.py INSTALLER.exe PORTABLE.zip SCREENSHOT_FOLDER
 
-Last, the portable copy: unpacked into a folder with a Chinese name, started from there,
-played and ended, leaving nothing in the registry or the user's folders.
+Then the portable copy: unpacked into a folder with a Chinese name, started from there,
+played and ended, leaving nothing in the registry or the user's folders. Last, the installer
+as a parent meets it, page by page with Enter, the last page starting Tallywick.
 
 Runs inside tests/windows/wine_session.sh (WINEPREFIX and DISPLAY set). Under Wine there is
 no accessibility bus to read the window through, so the window is read from screenshots, at
@@ -100,8 +101,8 @@ class Window:
         check(size == (468, 521), f"the window is {size[0]}x{size[1]}, not 468x521")
 
     def _find(self):
-        check(self.process.poll() is None,
-              f"Tallywick.exe ended at start with {self.process.returncode}")
+        check(self.process is None or self.process.poll() is None,
+              f"Tallywick.exe ended at start with {self.process and self.process.returncode}")
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tallywick$"],
                                capture_output=True, text=True).stdout.split()
         return found[0] if found else None
@@ -326,6 +327,44 @@ def run(installer, portable, shots):
     check(after[1] <= before[1], f"the portable copy wrote {sorted(after[1] - before[1])}")
     step(f"the portable copy runs from {PORTABLE_DIR} and leaves nothing in the registry or "
          "the user's folders")
+
+    # By hand: Enter on each page (welcome, licence, folder), and on the last page, where
+    # "运行 Tallywick" is ticked, Enter starts Tallywick through the desktop's shell.
+    setup = subprocess.Popen(["wine", installer], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    try:
+        pages = wait_for("the installer's window", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "Tallywick"],
+            capture_output=True, text=True).stdout.split())
+        page = pages[0]
+        for number, name in enumerate(["welcome", "licence", "folder"], start=1):
+            time.sleep(1.5)
+            subprocess.run(["import", "-window", page,
+                            os.path.join(shots, f"7-page-{number}-{name}.png")], check=True)
+            xdotool("windowfocus", "--sync", page)
+            xdotool("key", "--window", page, "Return")
+        wait_for("the install", lambda: os.path.isfile(os.path.join(unix_path(INSTALL_DIR),
+                                                                    "Uninstall.exe")))
+        time.sleep(2.0)
+        subprocess.run(["import", "-window", page, os.path.join(shots, "7-page-4-finish.png")],
+                       check=True)
+        xdotool("windowfocus", "--sync", page)
+        xdotool("key", "--window", page, "Return")
+        check(setup.wait(timeout=TIMEOUT) == 0, "the installer did not end with 0")
+        w = Window(None)  # started by the shell, not by this test
+    finally:
+        if setup.poll() is None:
+            setup.kill()
+    xdotool("windowfocus", "--sync", w.id)
+    w.key("Tab")
+    w.key("Tab")
+    w.key("Return")  # 退出
+    wait_for("Tallywick to end", lambda: not subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Tallywick$"],
+        capture_output=True, text=True).stdout.split())
+    subprocess.run(["wine", INSTALL_DIR + r"\Uninstall.exe", "/S"], check=True, timeout=120)
+    wait_for("the program folder to go", lambda: not os.path.exists(unix_path(INSTALL_DIR)))
+    step("installed by hand with Enter on each page; the last page starts Tallywick")
 
 
 if __name__ == "__main__":
