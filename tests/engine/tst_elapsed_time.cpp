@@ -13,6 +13,7 @@ class TestElapsedTime : public QObject {
 private slots:
     void ticks_data();
     void ticks();
+    void beforeTheFirstTick();
     void stopsAtTheLimit();
 };
 
@@ -31,6 +32,9 @@ void TestElapsedTime::ticks() {
     state.elapsedSeconds = static_cast<std::int16_t>(before);
     QTEST(qs(tickSecond(state)), "shown");
     QCOMPARE(int{state.elapsedSeconds}, before + 1);
+}
+
+void TestElapsedTime::beforeTheFirstTick() {
     QCOMPARE(qs(secondsText(0)), QStringLiteral("0秒"));
 }
 
