@@ -19,6 +19,7 @@ the places the layout gives its controls. Screenshots of each step are kept in t
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -64,8 +65,9 @@ def registry_has(key):
 
 
 def registry_value(key, name):
+    # reg writes to a pipe in the Windows code page of the session's Chinese locale (936).
     said = subprocess.run(["wine", "reg", "query", key, "/v", name], capture_output=True,
-                          text=True).stdout
+                          encoding="gbk", errors="replace").stdout
     match = re.search(rf"{name}\s+REG_SZ\s+(.*?)\r?$", said, re.MULTILINE)
     return match[1] if match else None
 
@@ -148,7 +150,7 @@ def user_state():
         files.update(os.path.join(top, name) for name in names)
     # Asked of Wine itself: its registry files are written out only now and then.
     said = subprocess.run(["wine", "reg", "query", r"HKCU\Software", "/s"], capture_output=True,
-                          text=True, errors="replace").stdout
+                          encoding="gbk", errors="replace").stdout
     keys = {line.strip() for line in said.splitlines() if line.startswith("HKEY_")}
     return files, keys
 
@@ -178,8 +180,20 @@ def play_and_leave(exe, shots, name):
             process.kill()
 
 
+def start_clean():
+    """Removes what an earlier run that stopped half way left in the prefix: the installer
+    remembers its folder, so a leftover install would move the next one."""
+    for folder in (INSTALL_DIR, CHOSEN_DIR):
+        if os.path.exists(os.path.join(unix_path(folder), "Uninstall.exe")):
+            subprocess.run(["wine", folder + r"\Uninstall.exe", "/S"], timeout=120)
+            wait_for(f"{folder} to go", lambda: not os.path.exists(unix_path(folder)))
+    subprocess.run(["wine", "reg", "delete", UNINSTALL_KEY, "/f"], capture_output=True)
+    shutil.rmtree(unix_path(PORTABLE_DIR), ignore_errors=True)
+
+
 def run(installer, portable, shots):
     os.makedirs(shots, exist_ok=True)
+    start_clean()
     steps = 0
 
     def step(name):
