@@ -5,6 +5,7 @@
 #include "overstrike.h"
 #include "results_log_view.h"
 #include "song_font.h"
+#include "window_accessibility.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -88,6 +89,7 @@ Form1::Form1(tallywick::RandomSource& random, QWidget* parent)
     setFixedSize(468, 521);
     setFont(songFont(9, QFont::Normal));
 
+    installWindowAccessibility();
     createControls();
     applyTabOrder();
     connectEvents();

@@ -11,7 +11,6 @@
 #include "runtime/number_text.h"
 #include "runtime/runtime_error.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -31,16 +30,6 @@ namespace {
 
 QString qs(const std::string& utf8) {
     return QString::fromStdString(utf8);
-}
-
-// The window's one message box, the error message, is a notification to assistive
-// technology: it appears without taking the focus, and a screen reader reads a notification
-// out as it shows. Known by its parent, which it has from the start: Qt may ask for its
-// interface while it is still being built.
-QAccessibleInterface* errorBoxAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("QMessageBox") && qobject_cast<Form1*>(object->parent()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
 }
 
 } // namespace
@@ -93,9 +82,6 @@ bool Form1::runEvent(const std::function<void()>& handler, bool* reportOnce) {
 
 void Form1::showError(const QString& message) {
     if (!errorBox_) {
-        static const bool factoryInstalled =
-            (QAccessible::installFactory(errorBoxAccessible), true);
-        Q_UNUSED(factoryInstalled);
         // A message beside the quiz, not in its way: no maximise button, and shown without
         // taking the keyboard from the window, so the next key typed still counts.
         errorBox_ =

@@ -2,7 +2,6 @@
 #include "results_log_view.h"
 
 #include "overstrike.h"
-#include "results_log_accessible.h"
 
 #include <QAccessible>
 #include <QImageReader>
@@ -46,9 +45,6 @@ ResultsLogView::ResultsLogView(QWidget* parent)
     , log_(metrics_) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // 2 pixels on each side
     setFocusPolicy(Qt::StrongFocus);
-    static const bool factoryInstalled =
-        (QAccessible::installFactory(ResultsLogAccessible::create), true);
-    Q_UNUSED(factoryInstalled);
 }
 
 void ResultsLogView::changeLog(const std::function<void(tallywick::ResultsLog&)>& change,
