@@ -347,15 +347,18 @@ void TestForm1Layout::marksStandInsideTheirLines() {
 }
 
 void TestForm1Layout::typedTextShowsLeftToRight_data() {
-    QTest::addColumn<QString>("typed"); // shows as 10
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // what the line looks like: the text without marks
 
-    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F10");
-    QTest::newRow("right-to-left override") << QStringLiteral("\u202E10");
-    QTest::newRow("right-to-left isolate") << QStringLiteral("\u206710\u2069");
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F10") << "10";
+    QTest::newRow("right-to-left mark, negative") << QStringLiteral("\u200F-5") << "-5";
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E10") << "10";
+    QTest::newRow("right-to-left isolate") << QStringLiteral("\u2067-5\u2069") << "-5";
 }
 
 void TestForm1Layout::typedTextShowsLeftToRight() {
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     // Invisible direction marks pasted with the digits turn nothing round: the line looks
     // exactly as if only the digits had been typed.
     const auto firstLine = [this](const std::string& text) {
@@ -369,7 +372,7 @@ void TestForm1Layout::typedTextShowsLeftToRight() {
                          QSize(96, picture->fontMetrics().height()));
         return shot(picture).copy(devicePixels(line, picture->devicePixelRatioF()));
     };
-    QCOMPARE(firstLine(typed.toStdString()), firstLine("10"));
+    QCOMPARE(firstLine(typed.toStdString()), firstLine(shown.toStdString()));
 }
 
 void TestForm1Layout::textIsCrispAndInItsColours_data() {
