@@ -5,10 +5,18 @@
 #include "song_font.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 void applyApplicationLook() {
     QApplication::setStyle(new ClassicStyle); // the application takes ownership
     // Set before any widget exists, this also spares loading Qt's default face, which
     // nothing would show.
     QApplication::setFont(songFont(9, QFont::Normal));
+}
+
+void chooseFontDatabase() {
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=gdi");
+#endif
 }

@@ -6,3 +6,10 @@
 // and the Song face at 9 points as the default font, for every window, messages included.
 // Call once, before the first widget is created.
 void applyApplicationLook();
+
+// Chooses the font database the window is laid out for, before the application object
+// exists: on Windows with Qt 6.8 or later, the GDI one that earlier Qt used by default,
+// which draws 宋体's own bitmaps at the small sizes as Windows' controls do (and, under
+// Wine, sees Wine's font replacements; the DirectWrite one sees neither). The program calls
+// it first thing; the window tests too.
+void chooseFontDatabase();

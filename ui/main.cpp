@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLYWICK_VERSION_TEXT));
     QCoreApplication::setOrganizationDomain(QStringLiteral("example.org"));
 
-    checkPlatformPlugin();
+    checkPlatformPlugin(); // first: it leaves a platform chosen by the user alone
+    chooseFontDatabase();
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
