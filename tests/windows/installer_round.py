@@ -47,6 +47,8 @@ SCORES = {"答对题数": (362, 202, 87, 31), "答错题数": (362, 266, 87, 31)
           "正确率": (362, 330, 95, 31)}
 CLEAR_CAPTION = (380, 399, 57, 19)  # 清空
 EXIT_CAPTION = (380, 455, 57, 19)  # 退出
+ASK_BUTTON = (76, 464)  # the middle of 出题
+SUBMIT_BUTTON = (248, 464)  # the middle of 提交
 
 TIMEOUT = 30.0
 
@@ -86,8 +88,9 @@ def windows_version(version):
 
 
 def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True,
-                          text=True).stdout
+    done = subprocess.run(["xdotool", *args], capture_output=True, text=True)
+    check(done.returncode == 0, f"xdotool {' '.join(args)}: {done.stderr.strip()}")
+    return done.stdout
 
 
 class Window:
@@ -124,11 +127,21 @@ class Window:
         subprocess.run(["import", "-window", "root", "-crop", f"468x521+{self.x}+{self.y}",
                         path], check=True)
 
+    # Found anew for each key: Wine 10 may give the window another X window on the way.
     def key(self, *keys):
+        self.id = wait_for("the window", self._find)
         xdotool("key", "--window", self.id, *keys)
         time.sleep(0.3)
 
+    def key_that_ends_it(self, key):
+        """A key that ends the program: on a fast Wine the window is gone before the key is
+        released, which xdotool reports as an error; whether the program ended is what the
+        caller checks."""
+        self.id = wait_for("the window", self._find)
+        subprocess.run(["xdotool", "key", "--window", self.id, key], capture_output=True)
+
     def type(self, text):
+        self.id = wait_for("the window", self._find)
         xdotool("type", "--window", self.id, "--delay", "20", text)
         time.sleep(0.3)
 
@@ -156,23 +169,26 @@ def user_state():
 
 
 def play_and_leave(exe, shots, name):
-    """Starts the program, answers one question by keyboard and ends it with 退出."""
+    """Starts the program, answers one question and ends it with 退出: the buttons by mouse,
+    the answer by real key presses, as a pupil at a school computer does. (Under Wine 10
+    keys sent to a window, and the first Enter pressed in it, may be lost; clicks are not.)"""
     process = subprocess.Popen(["wine", exe], cwd="/", stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
         w = Window(process)
-        xdotool("windowfocus", "--sync", w.id)
         time.sleep(1.0)
         check(dark(w.pixels(CLEAR_CAPTION)) > 20, "the caption 清空 shows no text")
-        w.key("Return")
+        xdotool("mousemove", "--window", w.id, *map(str, ASK_BUTTON), "click", "1")
         wait_for("a question", lambda: dark(w.pixels(QUESTION_BOX)) > 10)
-        w.type("1")
-        w.key("Return")
-        wait_for("a log line", lambda: purple(w.pixels(LOG_LINES[0])) > 10)
-        w.screenshot(os.path.join(shots, name))
-        w.key("Tab")
-        w.key("Tab")
-        w.key("Return")
+        xdotool("type", "--delay", "20", "1")
+        xdotool("mousemove", "--window", w.id, *map(str, SUBMIT_BUTTON), "click", "1")
+        try:
+            wait_for("a log line", lambda: purple(w.pixels(LOG_LINES[0])) > 10)
+        finally:
+            w.screenshot(os.path.join(shots, name))
+        x, y, width, height = EXIT_CAPTION
+        subprocess.run(["xdotool", "mousemove", "--window", w.id, str(x + width // 2),
+                        str(y + height // 2), "click", "1"], capture_output=True)
         status = process.wait(timeout=TIMEOUT)
         check(status == 0, f"退出 ended the program with {status}")
     finally:
@@ -272,7 +288,7 @@ def run(installer, portable, shots):
 
         w.key("Tab")  # into the answer box
         w.key("Tab")  # past the switched-off 提交 to 退出
-        w.key("Return")
+        w.key_that_ends_it("Return")
         status = process.wait(timeout=TIMEOUT)
         check(status == 0, f"退出 ended the program with {status}")
         step("退出 by keyboard ends the program with status 0")
@@ -295,8 +311,13 @@ def run(installer, portable, shots):
                 capture_output=True, text=True).stdout.split())
             subprocess.run(["import", "-window", "root",
                             os.path.join(shots, "5-no-platform-plugin.png")], check=True)
+            # A click on 确定, in the middle of the bottom of the box: Wine 10 takes no key
+            # sent to a window that has not been clicked.
             xdotool("windowfocus", "--sync", box[0])
-            xdotool("key", "--window", box[0], "Return")
+            geometry = xdotool("getwindowgeometry", "--shell", box[0])
+            size = dict(line.split("=") for line in geometry.split())
+            xdotool("mousemove", "--window", box[0], str(int(size["WIDTH"]) // 2),
+                    str(int(size["HEIGHT"]) - 20), "click", "1")
             status = process.wait(timeout=TIMEOUT)
         finally:
             if process.poll() is None:
@@ -342,8 +363,8 @@ def run(installer, portable, shots):
     step(f"the portable copy runs from {PORTABLE_DIR} and leaves nothing in the registry or "
          "the user's folders")
 
-    # By hand: Enter on each page (welcome, licence, folder), and on the last page, where
-    # "运行 Tallywick" is ticked, Enter starts Tallywick through the desktop's shell.
+    # By hand: the button at the bottom right on each page (下一步, 我接受, 安装), and on the
+    # last page, where "运行 Tallywick" is ticked, 完成 starts Tallywick through the shell.
     setup = subprocess.Popen(["wine", installer], stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
     try:
@@ -351,34 +372,34 @@ def run(installer, portable, shots):
             ["xdotool", "search", "--onlyvisible", "--name", "Tallywick"],
             capture_output=True, text=True).stdout.split())
         page = pages[0]
+        geometry = dict(line.split("=") for line in
+                        xdotool("getwindowgeometry", "--shell", page).split())
+        onward = (str(int(geometry["WIDTH"]) - 135), str(int(geometry["HEIGHT"]) - 24))
         for number, name in enumerate(["welcome", "licence", "folder"], start=1):
             time.sleep(1.5)
             subprocess.run(["import", "-window", page,
                             os.path.join(shots, f"7-page-{number}-{name}.png")], check=True)
-            xdotool("windowfocus", "--sync", page)
-            xdotool("key", "--window", page, "Return")
+            xdotool("mousemove", "--window", page, *onward, "click", "1")
         wait_for("the install", lambda: os.path.isfile(os.path.join(unix_path(INSTALL_DIR),
                                                                     "Uninstall.exe")))
         time.sleep(2.0)
         subprocess.run(["import", "-window", page, os.path.join(shots, "7-page-4-finish.png")],
                        check=True)
-        xdotool("windowfocus", "--sync", page)
-        xdotool("key", "--window", page, "Return")
+        xdotool("mousemove", "--window", page, *onward, "click", "1")
         check(setup.wait(timeout=TIMEOUT) == 0, "the installer did not end with 0")
         w = Window(None)  # started by the shell, not by this test
     finally:
         if setup.poll() is None:
             setup.kill()
-    xdotool("windowfocus", "--sync", w.id)
-    w.key("Tab")
-    w.key("Tab")
-    w.key("Return")  # 退出
+    x, y, width, height = EXIT_CAPTION
+    subprocess.run(["xdotool", "mousemove", "--window", w.id, str(x + width // 2),
+                    str(y + height // 2), "click", "1"], capture_output=True)
     wait_for("Tallywick to end", lambda: not subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", "^Tallywick$"],
         capture_output=True, text=True).stdout.split())
     subprocess.run(["wine", INSTALL_DIR + r"\Uninstall.exe", "/S"], check=True, timeout=120)
     wait_for("the program folder to go", lambda: not os.path.exists(unix_path(INSTALL_DIR)))
-    step("installed by hand with Enter on each page; the last page starts Tallywick")
+    step("installed by hand, page by page; the last page starts Tallywick")
 
 
 if __name__ == "__main__":

@@ -23,10 +23,19 @@ if [[ $expected == windows-without-song-face ]]; then
 fi
 scale=1
 if [[ $expected == windows-150 ]]; then
+    # Wine 8 reads the user's setting, Wine 10 the machine's; Wine 10 only when it starts.
     scale=1.5
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
-    restore=(wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f)
+    for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+        wine reg add "$key" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+    done
+    wineserver -k && wineserver -w
+    restore=(set_dpi_back)
 fi
+set_dpi_back() {
+    wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
+    wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d 96 /f
+    wineserver -k && wineserver -w
+}
 trap 'rm -f "$report"; "${restore[@]}" >/dev/null' EXIT
 
 status=0

@@ -3,7 +3,8 @@
 # Runs a command in a Wine session set up like a Chinese Windows, and ends the session
 # after it, also when the command fails:
 #   wine_session.sh PREFIX COMMAND [ARGUMENTS...]
-# - an X server of its own (Xvfb), as Wine draws its windows with X;
+# - an X server of its own (Xvfb), as Wine draws its windows with X, without key repeat (a
+#   key whose release Wine misses must not type on by itself);
 # - the Wine prefix PREFIX (made on first use) with Wine's font replacements mapping "宋体"
 #   and SimSun to AR PL UMing CN, as a Chinese Windows has its Song face;
 # - the zh_CN.UTF-8 locale, built into a folder beside the prefix, so the machine's own
@@ -38,7 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec {display_fd}< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null)
+exec {display_fd}< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset -r 2>/dev/null)
 xvfb_pid=$!
 read -r -u "$display_fd" display
 export DISPLAY=:$display
