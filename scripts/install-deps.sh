@@ -31,6 +31,7 @@ test_packages=(
 windows_packages=(
     cmake ninja-build qt6-base-dev qt6-translations-l10n # Qt's host tools and translations
     g++-mingw-w64-x86-64-posix # the Windows compiler, with std::thread
+    cpp                        # the preprocessor the resource script's test runs windres with
     dpkg-dev                   # unpacking Debian's Qt source
     nsis                       # the installer
     icoutils                   # reading the program's icon back (wrestool)
