@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Tallywick.exe needs beside it on a Windows machine that has nothing else installed:
 # Qt's DLLs, the plugins in the folders Qt looks for them in next to the program (the
-# Windows platform, the JPEG and ICO readers), Qt's own texts in Chinese, and the MinGW
+# Windows platform, the ICO reader for the window's icon), Qt's own texts in Chinese, and the MinGW
 # runtime. No style plugin: the program sets its own style, built on Qt's plain Windows
 # style inside Qt6Widgets, before any widget exists, so Qt never loads one.
 # `cmake --install` puts them all into one folder with the program, stripped.
@@ -28,7 +28,7 @@ set(folders . platforms imageformats)
 set(files_. $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
             ${runtime_dlls})
 set(files_platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
-set(files_imageformats $<TARGET_FILE:Qt6::QJpegPlugin> $<TARGET_FILE:Qt6::QICOPlugin>)
+set(files_imageformats $<TARGET_FILE:Qt6::QICOPlugin>)
 foreach(folder IN LISTS folders)
     install(FILES ${files_${folder}} DESTINATION ${folder})
     add_custom_command(TARGET tallywick POST_BUILD

@@ -3,6 +3,7 @@
 
 #include "command_button.h"
 #include "overstrike.h"
+#include "pictures.h"
 #include "results_log_view.h"
 #include "song_font.h"
 #include "window_accessibility.h"
@@ -138,14 +139,9 @@ void Form1::createControls() {
     // with more than one device pixel to the logical pixel gets it drawn at twice the size.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const bool doubled = qGuiApp->devicePixelRatio() > 1.0;
-    QImageReader banner(
-        doubled ? QStringLiteral(":/banner@2x.jpg") : QStringLiteral(":/banner.jpg"), "jpeg");
-    banner.setAutoDetectImageFormat(false); // ask the JPEG plugin alone, load no other
-    QPixmap bannerPixmap = QPixmap::fromImage(banner.read());
-    bannerPixmap.setDevicePixelRatio(doubled ? 2.0 : 1.0);
-    Image1->setPixmap(bannerPixmap);
-    Image1->setGeometry(0, 0, 502, 111);
+    Image1->setPixmap(QPixmap::fromImage(
+        pictures::load(u"banner", pictures::BannerSize, qGuiApp->devicePixelRatio())));
+    Image1->setGeometry(QRect(QPoint(0, 0), pictures::BannerSize));
     Image1->setAccessibleName(QStringLiteral("Tallywick"));
 
     Label3 = place(new QLabel(QStringLiteral("制作者: Snowdrift Softworks 2009.10.20 "

@@ -2,9 +2,9 @@
 #include "results_log_view.h"
 
 #include "overstrike.h"
+#include "pictures.h"
 
 #include <QAccessible>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -135,7 +135,7 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
     // The picture drawn at twice the size, where the screen has the pixels for it.
     const qreal pictureScale = devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
     if (background_.isNull() || background_.devicePixelRatio() != pictureScale)
-        background_ = logBackground(area.size(), pictureScale);
+        background_ = pictures::load(u"log_background", pictures::LogBackgroundSize, pictureScale);
 
     QPainter painter(this);
     painter.setClipRect(area);
@@ -161,16 +161,4 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
         option.rect = area;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
-}
-
-QImage ResultsLogView::logBackground(QSize area, qreal pictureScale) {
-    // Only the top-left corner of the picture shows; decode just that part.
-    QImageReader reader(pictureScale > 1.0 ? QStringLiteral(":/log_background@2x.jpg")
-                                           : QStringLiteral(":/log_background.jpg"),
-                        "jpeg");
-    reader.setAutoDetectImageFormat(false); // ask the JPEG plugin alone, load no other
-    reader.setClipRect(QRect(QPoint(0, 0), area * pictureScale));
-    QImage picture = reader.read();
-    picture.setDevicePixelRatio(pictureScale);
-    return picture;
 }

@@ -41,7 +41,6 @@ protected:
 
 private:
     void moveCaretToLine(qsizetype line);
-    static QImage logBackground(QSize area, qreal pictureScale);
 
     QImage background_;
     LogMarks marks_;

@@ -4,7 +4,8 @@
 // pages. Run it after changing a drawing and commit what it writes:
 //     cmake --build build --target tallywick_artwork
 //     QT_QPA_PLATFORM=offscreen build/resources/artwork/tallywick_artwork resources
-// The banner and the background come at their designed size and at twice that (@2x).
+// The banner and the background come at their designed size and at twice that (@2x), as
+// far as the window shows them.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -334,12 +335,25 @@ QImage drawInstallerSide() {
     return image;
 }
 
-bool saveJpeg(const QImage& image, const QString& path) {
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(90);
-    writer.setOptimizedWrite(false);
-    writer.setProgressiveScanWrite(false); // baseline
-    return writer.write(image);
+// The part of a picture that shows in the window, as the window reads it: one 32-bit word
+// 0xffRRGGBB per pixel, little-endian, row after row, nothing else (see ui/pictures.h).
+// What shows of each in the window: the banner whole, the log background in the log box.
+constexpr QSize BannerShown(502, 111);
+constexpr QSize LogShown(327, 245);
+
+bool saveRaw(const QImage& image, QSize shown, int scale, const QString& path) {
+    const QImage part =
+        image.copy(QRect(QPoint(0, 0), shown * scale)).convertToFormat(QImage::Format_RGB32);
+    QByteArray bytes;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            const QRgb pixel = part.pixel(x, y) | 0xFF000000u;
+            char word[4];
+            qToLittleEndian<quint32>(pixel, word);
+            bytes.append(word, 4);
+        }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -351,10 +365,12 @@ int main(int argc, char** argv) {
     // Each picture at its designed size and at twice that, for screens with two device
     // pixels to each logical pixel.
     const bool written =
-        saveJpeg(drawBanner(1), out.filePath(QStringLiteral("banner.jpg"))) &&
-        saveJpeg(drawBanner(2), out.filePath(QStringLiteral("banner@2x.jpg"))) &&
-        saveJpeg(drawLogBackground(1), out.filePath(QStringLiteral("log_background.jpg"))) &&
-        saveJpeg(drawLogBackground(2), out.filePath(QStringLiteral("log_background@2x.jpg"))) &&
+        saveRaw(drawBanner(1), BannerShown, 1, out.filePath(QStringLiteral("banner.rgb32"))) &&
+        saveRaw(drawBanner(2), BannerShown, 2, out.filePath(QStringLiteral("banner@2x.rgb32"))) &&
+        saveRaw(drawLogBackground(1), LogShown, 1,
+                out.filePath(QStringLiteral("log_background.rgb32"))) &&
+        saveRaw(drawLogBackground(2), LogShown, 2,
+                out.filePath(QStringLiteral("log_background@2x.rgb32"))) &&
         icon.open(QIODevice::WriteOnly) && icon.write(iconFile()) > 0 &&
         drawInstallerSide()
             .convertToFormat(QImage::Format_RGB888)

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures.h"
+
 #include <QFile>
-#include <QImageReader>
+#include <QRegularExpression>
+#include <QResource>
+#include <QSet>
 #include <QTest>
 #include <QtEndian>
 
@@ -10,29 +14,50 @@ class TestArtwork : public QObject {
 private slots:
     void pictures_data();
     void pictures();
+    void wrongSizeIsRefused();
     void iconDirectory();
 };
 
 void TestArtwork::pictures_data() {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("factor");
 
-    QTest::newRow("banner") << ":/banner.jpg" << QSize(502, 111);
-    QTest::newRow("log background") << ":/log_background.jpg" << QSize(800, 600);
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        const int factor = scale > 1.0 ? 2 : 1;
+        QTest::addRow("banner at %g", scale) << "banner" << pictures::BannerSize << scale << factor;
+        QTest::addRow("log background at %g", scale)
+            << "log_background" << pictures::LogBackgroundSize << scale << factor;
+    }
 }
 
+// Each picture is in the program at the size the window shows it, at one and at two device
+// pixels to the logical pixel, and made around the program's own bytes, not a copy.
 void TestArtwork::pictures() {
-    QFETCH(QString, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray data = file.readAll();
-    QVERIFY(data.startsWith("\xFF\xD8"));
-    QVERIFY2(data.contains("\xFF\xC0"), "a baseline frame");
-    QVERIFY2(!data.contains("\xFF\xC2"), "no progressive frame");
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(qreal, scale);
+    QFETCH(int, factor);
+    const QImage picture = pictures::load(name, size, scale);
+    QCOMPARE(picture.size(), size * factor);
+    QCOMPARE(picture.devicePixelRatio(), qreal(factor));
+    QCOMPARE(picture.format(), QImage::Format_RGB32);
+    const QResource resource(
+        QStringLiteral(":/%1%2.rgb32").arg(name, factor == 2 ? QStringLiteral("@2x") : QString()));
+    QCOMPARE(static_cast<const void*>(picture.constBits()),
+             static_cast<const void*>(resource.data()));
+    // A picture, not a blank or a flat fill: dozens of colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7)
+            colours.insert(picture.pixel(x, y));
+    QVERIFY2(colours.size() > 30, qPrintable(QString::number(colours.size())));
+}
 
-    QImageReader reader(path);
-    QTEST(reader.size(), "size");
-    QVERIFY(!reader.read().isNull());
+void TestArtwork::wrongSizeIsRefused() {
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("banner.*wrong size"));
+    QVERIFY(pictures::load(u"banner", pictures::LogBackgroundSize, 1.0).isNull());
 }
 
 void TestArtwork::iconDirectory() {

@@ -37,7 +37,7 @@ UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tally
 INSTALLED = ["Tallywick.exe", "Uninstall.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
              "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
              r"platforms\qwindows.dll",
-             r"imageformats\qjpeg.dll", r"imageformats\qico.dll",
+             r"imageformats\qico.dll",
              r"translations\qtbase_zh_CN.qm"]
 
 # Places in the window's client area (x, y, width, height), from its layout.
