@@ -7,7 +7,8 @@
 //    run to run within a fraction of a per cent, where milliseconds on a shared machine do not;
 //  - milliseconds and resident memory once shown: the programs run alternately, the table
 //    gives medians and their ratio.
-//     startup_bench PROGRAM FLOOR_PROGRAM [RUNS]     (on an X server started with -br)
+//     startup_bench PROGRAM FLOOR_PROGRAM [RUNS]     (on an X server started with -br;
+//                                                   RUNS 0: instructions only)
 #include "resident_memory.h"
 
 #include <QElapsedTimer>
@@ -118,6 +119,8 @@ int main(int argc, char* argv[]) {
     std::printf("  ratio        %8.3fx     (goal: within 1.15x)\n", ir0 / ir1);
     std::fflush(stdout);
 
+    if (runs < 1) // instructions only
+        return 0;
     std::vector<double> time[2], memory[2];
     measure(screen, programs[0]); // warm the file cache; not counted
     measure(screen, programs[1]);
