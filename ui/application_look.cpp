@@ -2,16 +2,18 @@
 #include "application_look.h"
 
 #include "classic_style.h"
-#include "song_font.h"
+#include "crisp_text.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QtGlobal>
 
 void applyApplicationLook() {
     QApplication::setStyle(new ClassicStyle); // the application takes ownership
     // Set before any widget exists, this also spares loading Qt's default face, which
     // nothing would show.
-    QApplication::setFont(songFont(9, QFont::Normal));
+    QApplication::setFont(
+        crispFont(songFont(9, QFont::Normal), deviceScale(QGuiApplication::primaryScreen())));
 }
 
 void chooseFontDatabase() {

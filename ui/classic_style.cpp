@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classic_style.h"
 
-#include "overstrike.h"
+#include "crisp_text.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -66,12 +66,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
 void ClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                 const QPalette& palette, bool enabled, const QString& text,
                                 QPalette::ColorRole textRole) const {
-    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-    const qreal shift = overstrikeShift(painter->font(), painter->device()->devicePixelRatioF());
-    if (shift == 0.0)
-        return;
-    painter->save();
-    painter->translate(shift, 0);
-    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-    painter->restore();
+    drawOverstruck(*painter, [&] {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    });
 }

@@ -9,7 +9,7 @@
 //  - the sunken 2-pixel border of text boxes and the log box is drawn 2 logical pixels
 //    wide, as at one device pixel; Qt draws it in device pixels there and leaves a light
 //    gap between border and field;
-//  - bold text in labels is drawn again one device pixel to the right (see overstrike.h).
+//  - bold text in labels is drawn again one device pixel to the right (see crisp_text.h).
 class ClassicStyle : public QProxyStyle {
     Q_OBJECT
 

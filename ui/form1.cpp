@@ -2,10 +2,9 @@
 #include "form1.h"
 
 #include "command_button.h"
-#include "overstrike.h"
+#include "crisp_text.h"
 #include "pictures.h"
 #include "results_log_view.h"
-#include "song_font.h"
 #include "window_accessibility.h"
 
 #include <QGroupBox>
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -46,10 +46,10 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
 }
 
 // A score value: bold, coloured, centred at the top of its frame.
-QLabel* makeValueLabel(QWidget* frame, const char* name, QRect geometry, double points,
+QLabel* makeValueLabel(QWidget* frame, const char* name, QRect geometry, const QFont& font,
                        QColor colour, int tabIndex) {
     auto* label = place(new QLabel(frame), name, geometry, tabIndex);
-    label->setFont(songFont(points, QFont::Bold));
+    label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColour(label, colour);
     return label;
@@ -60,12 +60,10 @@ CommandButton* makeButton(QWidget* parent, const char* name, const QString& capt
     return place(new CommandButton(caption, parent), name, geometry, tabIndex);
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect geometry, double points,
+QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                        int tabIndex) {
     auto* box = place(new QLineEdit(parent), name, geometry, tabIndex);
-    box->setFont(songFont(points, QFont::Bold));
-    if (qGuiApp->devicePixelRatio() > 1.0) // a line edit draws its own text: see overstrike.h
-        box->setGraphicsEffect(new OverstrikeEffect(2, box));
+    box->setFont(font);
     box->setAlignment(Qt::AlignCenter);
     box->setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
     return box;
@@ -88,10 +86,11 @@ Form1::Form1(tallywick::RandomSource& random, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(468, 521);
-    setFont(songFont(9, QFont::Normal));
+    setFont(windowFont(9, QFont::Normal));
 
     installWindowAccessibility();
     createControls();
+    applyDeviceScale();
     applyTabOrder();
     connectEvents();
     Form_Load();
@@ -106,32 +105,32 @@ void Form1::createControls() {
     Timer1->setTimerType(Qt::PreciseTimer); // stays close to real seconds over hours
 
     frmtime = makeFrame(this, "frmtime", QStringLiteral("用时"), {352, 120, 113, 57}, 13);
-    lbltime = makeValueLabel(frmtime, "lbltime", {8, 16, 89, 33}, 15.75, Orange, 14);
+    lbltime = makeValueLabel(frmtime, "lbltime", {8, 16, 89, 33}, windowFont(15.75), Orange, 14);
     cmdclear = makeButton(this, "cmdclear", QStringLiteral("清空"), {368, 392, 81, 33}, 12);
     cmdexit = makeButton(this, "cmdexit", QStringLiteral("退出"), {368, 448, 81, 33}, 3);
     frmzql = makeFrame(this, "frmzql", QStringLiteral("正确率"), {352, 312, 113, 57}, 8);
-    lblzql = makeValueLabel(frmzql, "lblzql", {8, 16, 97, 33}, 14.25, Green, 17);
+    lblzql = makeValueLabel(frmzql, "lblzql", {8, 16, 97, 33}, windowFont(14.25), Green, 17);
     frmfalse = makeFrame(this, "frmfalse", QStringLiteral("答错题数"), {352, 248, 113, 57}, 7);
-    lblfalse = makeValueLabel(frmfalse, "lblfalse", {8, 16, 89, 33}, 14.25, Red, 16);
+    lblfalse = makeValueLabel(frmfalse, "lblfalse", {8, 16, 89, 33}, windowFont(14.25), Red, 16);
     frmtrue = makeFrame(this, "frmtrue", QStringLiteral("答对题数"), {352, 184, 113, 57}, 6);
-    lbltrue = makeValueLabel(frmtrue, "lbltrue", {8, 16, 89, 33}, 14.25, Blue, 15);
+    lbltrue = makeValueLabel(frmtrue, "lbltrue", {8, 16, 89, 33}, windowFont(14.25), Blue, 15);
 
     frmct = makeFrame(this, "frmct", QStringLiteral("出题栏"), {8, 376, 329, 121}, 5);
     cmdtj = makeButton(frmct, "cmdtj", QStringLiteral("提交"), {200, 72, 81, 33}, 2);
     cmdct = makeButton(frmct, "cmdct", QStringLiteral("出题"), {32, 72, 73, 33}, 0);
-    txtinput = makeTextBox(frmct, "txtinput", {184, 24, 105, 33}, 14.25, 1);
+    txtinput = makeTextBox(frmct, "txtinput", {184, 24, 105, 33}, windowFont(14.25), 1);
     txtinput->setToolTip(QStringLiteral("请输入您的答案："));
     txtinput->setAccessibleName(QStringLiteral("答案"));
-    txtct = makeTextBox(frmct, "txtct", {8, 24, 137, 33}, 12, 9);
+    txtct = makeTextBox(frmct, "txtct", {8, 24, 137, 33}, windowFont(12), 9);
     txtct->setReadOnly(true);
     txtct->setAccessibleName(QStringLiteral("题目"));
     Label1 = place(new QLabel(QStringLiteral("="), frmct), "Label1", {144, 24, 33, 17}, 10);
-    Label1->setFont(songFont(18, QFont::Bold));
+    Label1->setFont(windowFont(18));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->lower(); // the question box covers the column where the two meet
 
     Picture1 = place(new ResultsLogView(this), "Picture1", {8, 120, 331, 249}, 4);
-    Picture1->setFont(songFont(12, QFont::Bold));
+    Picture1->setFont(windowFont(12));
     setTextColour(Picture1, Purple);
     Picture1->setAccessibleName(QStringLiteral("答题记录"));
 
@@ -150,6 +149,39 @@ void Form1::createControls() {
                    "Label3", {8, 504, 449, 17}, 11);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(Label3, Green);
+}
+
+// The window's face at a size, crisp for the screen the window is on.
+QFont Form1::windowFont(double points, QFont::Weight weight) const {
+    return crispFont(songFont(points, weight), deviceScale(*this));
+}
+
+// What depends on the screen's device pixels (see crisp_text.h): each font's antialiasing,
+// the overstrike of the text boxes' bold, and the banner at one or two device pixels. Set as
+// the window is built, and again when it shows on a screen, or moves to one, that differs.
+void Form1::applyDeviceScale() {
+    const qreal scale = deviceScale(*this);
+    QList<QWidget*> widgets = findChildren<QWidget*>();
+    widgets.prepend(this);
+    for (QWidget* widget : std::as_const(widgets))
+        if (widget->testAttribute(Qt::WA_SetFont))
+            widget->setFont(crispFont(widget->font(), scale)); // the same font changes nothing
+    const bool overstruck = overstrikeShift(txtct->font(), scale) != 0.0;
+    for (QLineEdit* box : {txtct, txtinput}) // they draw their own text: see OverstrikeEffect
+        if (overstruck != (box->graphicsEffect() != nullptr))
+            box->setGraphicsEffect(overstruck ? new OverstrikeEffect(2, box) : nullptr);
+    const QImage banner = pictures::load(u"banner", pictures::BannerSize, scale);
+    if (Image1->pixmap().isNull() ||
+        Image1->pixmap().devicePixelRatio() != banner.devicePixelRatio())
+        Image1->setPixmap(QPixmap::fromImage(banner));
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Now the window has its screen; the scale taken while it was built was a guess.
+    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::applyDeviceScale,
+            Qt::UniqueConnection);
+    applyDeviceScale();
 }
 
 // Tab moves through the controls that take the focus in the order of their tab indexes;

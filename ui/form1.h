@@ -53,9 +53,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QFont windowFont(double points, QFont::Weight weight = QFont::Bold) const;
     void createControls();
+    void applyDeviceScale();
     void applyTabOrder();
     void connectEvents();
     void centreOnScreen();

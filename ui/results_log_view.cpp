@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_log_view.h"
 
-#include "overstrike.h"
+#include "crisp_text.h"
 #include "pictures.h"
 
 #include <QAccessible>
@@ -11,33 +11,6 @@
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
-
-namespace {
-
-// The accessibility bus cannot carry a NUL, which would cut the text short there.
-QString withoutNul(QString text) {
-    return text.replace(QChar(0), QChar(0x2400)); // ␀, the symbol for null
-}
-
-// Typed text is shown as typed, left to right: the invisible marks that would turn runs of
-// it round (right-to-left marks, embeddings, overrides, isolates) are left out, and the
-// line reads left to right from its fixed baseline.
-QString asTyped(QString text) {
-    text.removeIf([](QChar c) {
-        const char16_t u = c.unicode();
-        return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
-               (u >= 0x2066 && u <= 0x2069);
-    });
-    return text;
-}
-
-void drawLogText(QPainter& painter, QPointF baseline, const QString& text, qreal overstrike) {
-    painter.drawText(baseline, text);
-    if (overstrike != 0.0)
-        painter.drawText(baseline + QPointF(overstrike, 0), text);
-}
-
-} // namespace
 
 ResultsLogView::ResultsLogView(QWidget* parent)
     : QFrame(parent)
@@ -132,19 +105,15 @@ void ResultsLogView::resizeEvent(QResizeEvent* event) {
 void ResultsLogView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     const QRect area = contentsRect();
-    // The picture drawn at twice the size, where the screen has the pixels for it.
-    const qreal pictureScale = devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
-    if (background_.isNull() || background_.devicePixelRatio() != pictureScale)
-        background_ = pictures::load(u"log_background", pictures::LogBackgroundSize, pictureScale);
 
     QPainter painter(this);
     painter.setClipRect(area);
-    painter.drawImage(area.topLeft(), background_);
+    painter.drawImage(area.topLeft(), pictures::load(u"log_background", pictures::LogBackgroundSize,
+                                                     deviceScale(*this)));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setLayoutDirection(Qt::LeftToRight);
     const QFontMetrics metrics = fontMetrics();
     const int cellWidth = tallywick::MarkColumns * metrics_.columnWidth();
-    const qreal overstrike = overstrikeShift(font(), devicePixelRatioF());
     for (const tallywick::PlacedText& piece : log_.pieces()) {
         const QPoint topLeft = area.topLeft() + QPoint(piece.x, piece.y);
         const QString text = QString::fromStdString(piece.text);
@@ -152,7 +121,9 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
             marks_.draw(painter, QRect(topLeft, QSize(cellWidth, metrics.height())), text, font(),
                         palette().color(QPalette::WindowText));
         else
-            drawLogText(painter, topLeft + QPoint(0, metrics.ascent()), asTyped(text), overstrike);
+            drawOverstruck(painter, [&] {
+                painter.drawText(topLeft + QPoint(0, metrics.ascent()), asTyped(text));
+            });
     }
 
     if (hasFocus()) {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "crisp_text.h"
 #include "engine/results_log.h"
-#include "log_marks.h"
 #include "qt_text_metrics.h"
 
 #include <QFrame>
-#include <QImage>
 
 #include <functional>
 
@@ -42,7 +41,6 @@ protected:
 private:
     void moveCaretToLine(qsizetype line);
 
-    QImage background_;
     LogMarks marks_;
     QtTextMetrics metrics_;
     tallywick::ResultsLog log_;

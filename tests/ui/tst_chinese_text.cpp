@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_look.h"
+#include "crisp_text.h"
 #include "platform_report.h"
-#include "song_font.h"
 
 #include <QFontInfo>
 #include <QImage>

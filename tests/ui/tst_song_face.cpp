@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run twice by CTest: with the machine's fonts, and with a fontconfig that knows no Chinese
 // face (TALLYWICK_EXPECT_SONG_FACE says which).
-#include "song_font.h"
+#include "crisp_text.h"
 
 #include <QFontInfo>
 #include <QTemporaryFile>
