@@ -123,6 +123,7 @@ private slots:
     void typingSwitchesSubmitOn();
     void answers_data();
     void answers();
+    void answerShowsInTheLogOnScreen();
     void enterGradesEvenWhileSubmitIsOff();
     void keypadEnterGradesToo();
     void keyboardOnlyRound();
@@ -249,6 +250,27 @@ void TestForm1Behaviour::answers() {
     QVERIFY(!w.submitOn());
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
     QCOMPARE(w.state().num1, num1); // the question stays after grading
+}
+
+// The log's new line reaches the screen by itself, with nothing but the event loop running:
+// what the window system shows is read back, not painted anew for the test.
+void TestForm1Behaviour::answerShowsInTheLogOnScreen() {
+    Window w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    const auto* log = w.get("Picture1");
+    const auto logOnScreen = [&] {
+        QCoreApplication::processEvents();
+        const QPixmap window = w.form.screen()->grabWindow(w.form.winId());
+        const qreal scale = window.devicePixelRatio();
+        const QRect area(log->geometry().topLeft() * scale, log->size() * scale);
+        return window.toImage().copy(area);
+    };
+    const QImage before = logOnScreen();
+    w.ask(7, "+", 3);
+    w.typeAndEnter(QStringLiteral("10"));
+    QCOMPARE(w.logLines(), 1);
+    QVERIFY(logOnScreen() != before);
 }
 
 void TestForm1Behaviour::enterGradesEvenWhileSubmitIsOff() {
@@ -432,6 +454,16 @@ void TestForm1Behaviour::errorMessageStaysOutOfTheWay() {
     QVERIFY(box->windowFlags() & Qt::CustomizeWindowHint);
     QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!coversScores(w.form, box->frameGeometry()));
+    // Beside the score column, a small gap apart, and no further left than it must be: over
+    // the log, level with its middle.
+    const auto* scores = w.get("frmtime");
+    const int scoresLeft = scores->mapToGlobal(QPoint(0, 0)).x();
+    const auto* log = w.get("Picture1");
+    const QRect logOnScreen(log->mapToGlobal(QPoint(0, 0)), log->size());
+    const QRect boxOnScreen = box->frameGeometry();
+    QCOMPARE(scoresLeft - (boxOnScreen.right() + 1),
+             std::max(8, scoresLeft - logOnScreen.left() - boxOnScreen.width()));
+    QVERIFY(qAbs(boxOnScreen.center().y() - logOnScreen.center().y()) <= 1);
     // Whether it takes the keyboard is the window manager's to decide: the end-to-end test
     // checks that under one.
     QVERIFY(box->testAttribute(Qt::WA_ShowWithoutActivating));

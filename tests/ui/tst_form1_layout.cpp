@@ -118,6 +118,9 @@ private slots:
     void typedTextShowsLeftToRight();
     void textIsCrispAndInItsColours_data();
     void textIsCrispAndInItsColours();
+    void sunkenBordersInTheirColours_data();
+    void sunkenBordersInTheirColours();
+    void focusedLogShowsItsFocus();
     void assistiveTechnologyReadsWhatIsShown();
 
 private:
@@ -332,18 +335,27 @@ void TestForm1Layout::marksStandInsideTheirLines() {
     const qreal scale = picture->devicePixelRatioF();
     const QPoint origin = picture->contentsRect().topLeft();
 
+    QRect tickInk, crossInk;
     for (int row = 0; row < 14; ++row) {
         const QRect cell(origin + QPoint(12 * column, row * line), QSize(2 * column, line));
         const QRect ink = logInk(image, devicePixels(cell, scale));
         // Wholly inside its own line, below a free top row, so ticks never join up.
         QVERIFY2(devicePixels(cell.adjusted(0, 1, 0, 0), scale).contains(ink),
                  qPrintable(QStringLiteral("row %1").arg(row)));
+        if (row == 0)
+            tickInk = ink;
         // The cross reads as clearly as the tick: most of a Chinese character's height.
         if (row % 7 == 6)
             QVERIFY2(
                 ink.width() >= 9 * scale && ink.height() >= 9 * scale,
                 qPrintable(QStringLiteral("cross of %1x%2").arg(ink.width()).arg(ink.height())));
+        if (row == 6)
+            crossInk = ink;
     }
+    // The tick, free to reach into the empty column beside it, stands as tall as its line
+    // allows; the cross, which the correct result follows, stays inside its own two columns.
+    QVERIFY2(tickInk.height() >= (line - 2) * scale, qPrintable(QString::number(tickInk.height())));
+    QVERIFY(crossInk.width() <= (2 * column - 2) * scale);
 }
 
 void TestForm1Layout::typedTextShowsLeftToRight_data() {
@@ -406,6 +418,71 @@ void TestForm1Layout::textIsCrispAndInItsColours() {
              qPrintable(QStringLiteral("%1 pixels of %2")
                             .arg(pixelsOfColour(image, image.rect(), colour))
                             .arg(colour.name())));
+}
+
+void TestForm1Layout::sunkenBordersInTheirColours_data() {
+    QTest::addColumn<QPalette::ColorRole>("innerBottomRight");
+    // The text boxes close their border with the window's colour, the log box with the
+    // lighter midlight, as the classic style does.
+    QTest::newRow("txtinput") << QPalette::Window;
+    QTest::newRow("txtct") << QPalette::Window;
+    QTest::newRow("Picture1") << QPalette::Midlight;
+}
+
+// The classic sunken border, two logical pixels wide on every screen: an outer line dark at
+// the top and left and light at the bottom and right, an inner line in the shadow colour at
+// the top and left.
+void TestForm1Layout::sunkenBordersInTheirColours() {
+    QFETCH(QPalette::ColorRole, innerBottomRight);
+    Form1 form(noQuestions);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* box = form.findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
+    const QImage image = shot(box);
+    const qreal scale = box->devicePixelRatioF();
+    const QPalette& palette = box->palette();
+    const int w = box->width(), h = box->height();
+    // Each line sampled in the middle of each side, well inside its logical pixel.
+    const auto at = [&](qreal x, qreal y) {
+        return QColor(image.pixel(int(x * scale), int(y * scale)));
+    };
+    struct Line {
+        const char* where;
+        QColor shown, wanted;
+    };
+    const Line lines[] = {
+        {"outer top", at(w / 2.0, 0.25), palette.dark().color()},
+        {"outer left", at(0.25, h / 2.0), palette.dark().color()},
+        {"outer bottom", at(w / 2.0, h - 0.75), palette.light().color()},
+        {"outer right", at(w - 0.75, h / 2.0), palette.light().color()},
+        {"inner top", at(w / 2.0, 1.5), palette.shadow().color()},
+        {"inner left", at(1.5, h / 2.0), palette.shadow().color()},
+        {"inner bottom", at(w / 2.0, h - 1.5), palette.color(innerBottomRight)},
+        {"inner right", at(w - 1.5, h / 2.0), palette.color(innerBottomRight)},
+    };
+    for (const Line& line : lines)
+        QVERIFY2(
+            line.shown.rgb() == line.wanted.rgb(),
+            qPrintable(QStringLiteral("%1: %2, not %3")
+                           .arg(QLatin1String(line.where), line.shown.name(), line.wanted.name())));
+}
+
+// With the keyboard on it, the log box shows a focus rectangle just inside its border; the
+// rest of the box looks the same.
+void TestForm1Layout::focusedLogShowsItsFocus() {
+    Form1 form(noQuestions);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
+    const QImage unfocused = shot(picture);
+    picture->setFocus();
+    const QImage focused = shot(picture);
+    const qreal scale = picture->devicePixelRatioF();
+    const QRect inside = devicePixels(picture->contentsRect().adjusted(2, 2, -2, -2), scale);
+    QCOMPARE(focused.copy(inside), unfocused.copy(inside));
+    const QRect topEdge = devicePixels(
+        QRect(picture->contentsRect().topLeft(), QSize(picture->contentsRect().width(), 1)), scale);
+    QVERIFY(focused.copy(topEdge) != unfocused.copy(topEdge));
 }
 
 void TestForm1Layout::assistiveTechnologyReadsWhatIsShown() {

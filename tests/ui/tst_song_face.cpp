@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Run twice by CTest: with the machine's fonts, and with a fontconfig that knows no Chinese
-// face (TALLYWICK_EXPECT_SONG_FACE says which).
+// Run three times by CTest: with the machine's fonts, with a fontconfig that knows no Chinese
+// face, and with one that knows a Chinese face other than a Song face
+// (TALLYWICK_EXPECT_SONG_FACE and TALLYWICK_EXPECT_HINT say which).
 #include "crisp_text.h"
 
 #include <QFontInfo>
@@ -45,6 +46,8 @@ void TestSongFace::saysOnceWhichFaceIsMissing() {
         QCOMPARE(lines, 1);
         QVERIFY(text.startsWith(QStringLiteral("Tallywick: ")));
         QVERIFY(text.contains(QStringLiteral("AR PL UMing CN")));
+        // What the pupil will see instead: boxes, or another Chinese face.
+        QVERIFY2(text.contains(qEnvironmentVariable("TALLYWICK_EXPECT_HINT")), qPrintable(text));
         QVERIFY(!fonts[2].family().contains(QStringLiteral("UMing"))); // the platform's choice
     }
 }
