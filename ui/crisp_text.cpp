@@ -107,6 +107,9 @@ qreal overstrikeShift(const QFont& font, qreal scale) {
     return font.bold() && scale > 1.0 ? 1.0 / scale : 0.0;
 }
 
+// The marks are listed by hand: Qt::TextForceLeftToRight only sets the direction of the
+// paragraph, and the marks inside it still turn runs round (tried: each of the log's
+// left-to-right tests fails with it).
 QString asTyped(QString text) {
     text.removeIf([](QChar c) {
         const char16_t u = c.unicode();
