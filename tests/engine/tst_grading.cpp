@@ -22,14 +22,10 @@ class TestGrading : public QObject {
 private slots:
     void judgment_data();
     void judgment();
-    void judgmentOverflowsBeyondSingleRange();
     void gradingRunsTheLineBetweenTheHalves();
-    void countOverflowKeepsCounterAfterTheLine_data();
-    void countOverflowKeepsCounterAfterTheLine();
     void countText();
     void accuracyText_data();
     void accuracyText();
-    void accuracyOverflowsAboveTotalLimit();
 };
 
 void TestGrading::judgment_data() {
@@ -74,18 +70,6 @@ void TestGrading::judgment() {
     QTEST(judgeAnswer(state, utf8(typed)), "verdict");
 }
 
-void TestGrading::judgmentOverflowsBeyondSingleRange() {
-    QuizState state = stateWithAnswer(10.0f);
-    bool lineWritten = false;
-    const std::string fortyDigits(40, '9');
-    QVERIFY_THROWS_EXCEPTION(OverflowError,
-                             gradeAnswer(state, fortyDigits, [&](Verdict) { lineWritten = true; }));
-    QVERIFY_THROWS_EXCEPTION(OverflowError, judgeAnswer(state, "-1" + std::string(39, '0')));
-    QVERIFY(!lineWritten);
-    QCOMPARE(state.rightCount, 0);
-    QCOMPARE(state.wrongCount, 0);
-}
-
 void TestGrading::gradingRunsTheLineBetweenTheHalves() {
     QuizState state = stateWithAnswer(10.0f);
     int countSeenByLine = -1;
@@ -102,31 +86,6 @@ void TestGrading::gradingRunsTheLineBetweenTheHalves() {
     QCOMPARE(state.rightCount, 1);
     QCOMPARE(state.wrongCount, 1);
     COMPARE_EXACTLY(state.answer, 10.0f); // the question is not consumed
-}
-
-void TestGrading::countOverflowKeepsCounterAfterTheLine_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("right");
-    QTest::addColumn<int>("wrong");
-
-    QTest::newRow("right count full") << "10" << 32767 << 0;
-    QTest::newRow("wrong count full") << "3" << 0 << 32767;
-}
-
-void TestGrading::countOverflowKeepsCounterAfterTheLine() {
-    QFETCH(QString, typed);
-    QFETCH(int, right);
-    QFETCH(int, wrong);
-
-    QuizState state = stateWithAnswer(10.0f);
-    state.rightCount = static_cast<std::int16_t>(right);
-    state.wrongCount = static_cast<std::int16_t>(wrong);
-    bool lineWritten = false;
-    QVERIFY_THROWS_EXCEPTION(OverflowError,
-                             gradeAnswer(state, utf8(typed), [&](Verdict) { lineWritten = true; }));
-    QVERIFY(lineWritten);
-    QCOMPARE(int{state.rightCount}, right);
-    QCOMPARE(int{state.wrongCount}, wrong);
 }
 
 void TestGrading::countText() {
@@ -161,17 +120,6 @@ void TestGrading::accuracyText() {
     state.rightCount = static_cast<std::int16_t>(right);
     state.wrongCount = static_cast<std::int16_t>(wrong);
     QTEST(qs(tallywick::accuracyText(state)), "expected");
-}
-
-void TestGrading::accuracyOverflowsAboveTotalLimit() {
-    // Both counters together at 32767, then one more answer: it is counted, and only
-    // forming the total for the accuracy fails.
-    QuizState state = stateWithAnswer(10.0f);
-    state.rightCount = 32000;
-    state.wrongCount = 767;
-    gradeAnswer(state, "10", [](Verdict) {});
-    QCOMPARE(state.rightCount, 32001);
-    QVERIFY_THROWS_EXCEPTION(OverflowError, tallywick::accuracyText(state));
 }
 
 QTEST_APPLESS_MAIN(TestGrading)

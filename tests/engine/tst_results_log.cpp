@@ -2,6 +2,7 @@
 #include "engine/grading.h"
 #include "engine/results_log.h"
 #include "fixed_metrics.h"
+#include "quiz_fixtures.h"
 #include "text_helpers.h"
 
 #include <QTest>
@@ -14,15 +15,6 @@ constexpr int C = FixedMetrics::Column;
 constexpr int L = FixedMetrics::Line;
 constexpr int Mark = (MarkColumn - 1) * C;
 constexpr int Result = (ResultColumn - 1) * C;
-
-QuizState question(int num1, const char* opText, int num2, float answer) {
-    QuizState state;
-    state.num1 = static_cast<std::int16_t>(num1);
-    state.num2 = static_cast<std::int16_t>(num2);
-    state.opText = opText;
-    state.answer = answer;
-    return state;
-}
 
 // The log's pieces as "x,y:text" lines, which print readably when a comparison fails.
 QStringList layout(const ResultsLog& log) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/limits.h"
 #include "engine/spoken_text.h"
+#include "quiz_fixtures.h"
 #include "text_helpers.h"
 
 #include <QTest>
@@ -11,19 +12,6 @@ using namespace tallywick;
 
 Q_DECLARE_METATYPE(Verdict)
 Q_DECLARE_METATYPE(QuizState)
-
-namespace {
-
-QuizState question(int num1, int opIndex, int num2, float answer) {
-    QuizState state;
-    state.num1 = static_cast<std::int16_t>(num1);
-    state.num2 = static_cast<std::int16_t>(num2);
-    state.opIndex = static_cast<std::int16_t>(opIndex);
-    state.answer = answer;
-    return state;
-}
-
-} // namespace
 
 // What a screen reader is given to say: words for every symbol a synthesiser would name.
 class TestSpokenText : public QObject {
@@ -44,15 +32,16 @@ void TestSpokenText::result_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Verdict>("verdict");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("add, right") << question(2, 1, 5, 7.0f) << "7" << Verdict::Right
+    QTest::newRow("add, right") << question(2, "+", 5, 7.0f) << "7" << Verdict::Right
                                 << "2 加 5，你的答案 7，对";
-    QTest::newRow("subtract, negative result") << question(3, 2, 8, -5.0f) << "5" << Verdict::Wrong
-                                               << "3 减 8，你的答案 5，错，正确结果是 负5";
-    QTest::newRow("multiply, wrong") << question(7, 3, 3, 21.0f) << "20" << Verdict::Wrong
+    QTest::newRow("subtract, negative result")
+        << question(3, "-", 8, -5.0f) << "5" << Verdict::Wrong
+        << "3 减 8，你的答案 5，错，正确结果是 负5";
+    QTest::newRow("multiply, wrong") << question(7, "*", 3, 21.0f) << "20" << Verdict::Wrong
                                      << "7 乘 3，你的答案 20，错，正确结果是 21";
-    QTest::newRow("divide, two decimals") << question(10, 4, 3, 3.33f) << "3.3" << Verdict::Wrong
+    QTest::newRow("divide, two decimals") << question(10, "/", 3, 3.33f) << "3.3" << Verdict::Wrong
                                           << "10 除以 3，你的答案 3.3，错，正确结果是 3.33";
-    QTest::newRow("nothing typed") << question(1, 1, 1, 2.0f) << "" << Verdict::Wrong
+    QTest::newRow("nothing typed") << question(1, "+", 1, 2.0f) << "" << Verdict::Wrong
                                    << "1 加 1，你的答案 空，错，正确结果是 2";
     QTest::newRow("before the first question")
         << QuizState{} << "5" << Verdict::Wrong << "还没有题目，你的答案 5，错，正确结果是 0";

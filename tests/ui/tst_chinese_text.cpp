@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_look.h"
 #include "crisp_text.h"
+#include "ink.h"
 #include "platform_report.h"
 
 #include <QFontInfo>
@@ -19,12 +20,7 @@ QImage drawn(QChar character, const QFont& font) {
     painter.setPen(Qt::black);
     painter.drawText(QPoint(8, 24), QString(character));
     painter.end();
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 160)
-                ink |= QRect(x, y, 1, 1);
-    return image.copy(ink);
+    return image.copy(inkBox(image, image.rect(), [](QRgb pixel) { return qGray(pixel) < 160; }));
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "crisp_text.h"
 #include "engine/results_log.h"
 #include "form1.h"
+#include "ink.h"
 #include "pictures.h"
 #include "platform_report.h"
+#include "quiz_fixtures.h"
 #include "results_log_view.h"
 #include "scripted_random.h"
 
@@ -32,11 +34,7 @@ QImage shot(QWidget* widget) {
 // The colours in the part of an image that a text of this colour covers: the colour, the
 // background, and any blends between them that antialiasing makes.
 QSet<QRgb> coloursAround(const QImage& image, QColor text) {
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == text.rgb())
-                ink |= QRect(x, y, 1, 1);
+    const QRect ink = inkBox(image, image.rect(), [&](QRgb pixel) { return pixel == text.rgb(); });
     QSet<QRgb> colours;
     for (int y = ink.top(); y <= ink.bottom(); ++y)
         for (int x = ink.left(); x <= ink.right(); ++x)
@@ -202,11 +200,7 @@ void TestCrispText::boldLogTextIsOverstruckOnDenseScreens() {
     auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
     QVERIFY(showOn(form, screenOfRow()));
     const QImage empty = shot(picture);
-    tallywick::QuizState state;
-    state.num1 = 7;
-    state.num2 = 3;
-    state.opText = "*";
-    state.answer = 21.0f;
+    const tallywick::QuizState state = question(7, "*", 3, 21.0f);
     picture->changeLog([&](tallywick::ResultsLog& log) {
         for (int line = 0; line < 16; ++line)
             tallywick::writeResultLine(log, state, "21", tallywick::Verdict::Right);

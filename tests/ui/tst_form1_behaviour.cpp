@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "platform_report.h"
 #include "qt_chinese_texts.h"
+#include "quiz_fixtures.h"
 #include "results_log_view.h"
 #include "scripted_random.h"
 
@@ -421,8 +422,7 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
     Window w;
     w.ask(7, "+", 3);
     const QString question = w.text("txtct");
-    const QString fortyDigits(40, QLatin1Char('9'));
-    w.typeAndEnter(fortyDigits);
+    w.typeAndEnter(fortyDigits());
 
     QVERIFY(w.errorShown());
     QCOMPARE(w.errorBox()->text(), message(tallywick::Limit::TypedNumber));
@@ -431,7 +431,7 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
     QCOMPARE(w.text("lbltrue"), QStringLiteral("0"));
     QCOMPARE(w.text("lblfalse"), QStringLiteral("0"));
     QCOMPARE(w.text("lblzql"), QStringLiteral("0.00%"));
-    QCOMPARE(w.text("txtinput"), fortyDigits); // still there to correct
+    QCOMPARE(w.text("txtinput"), fortyDigits()); // still there to correct
     QCOMPARE(w.text("txtct"), question);
 
     w.dismissError();
@@ -445,7 +445,7 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
 void TestForm1Behaviour::errorMessageStaysOutOfTheWay() {
     Window w;
     w.ask(7, "+", 3);
-    w.typeAndEnter(QString(40, QLatin1Char('9')));
+    w.typeAndEnter(fortyDigits());
     QVERIFY(w.errorShown());
     QMessageBox* box = w.errorBox();
 
@@ -474,7 +474,7 @@ void TestForm1Behaviour::errorMessageStaysOutOfTheWay() {
 void TestForm1Behaviour::qtTextsAreChinese() {
     Window w;
     w.ask(7, "+", 3);
-    w.typeAndEnter(QString(40, QLatin1Char('9')));
+    w.typeAndEnter(fortyDigits());
     QCOMPARE(w.errorBox()->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
 
     // The answer box's own menu: undo, redo, cut, copy, paste, delete, select all.
@@ -580,7 +580,7 @@ void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn() {
     QFETCH(QString, step);
     Window w;
     w.ask(7, "+", 3);
-    w.typeAndEnter(QString(40, QLatin1Char('9')));
+    w.typeAndEnter(fortyDigits());
     QVERIFY(w.errorShown());
     QCOMPARE(w.focus(), QStringLiteral("txtinput"));
 
@@ -681,7 +681,7 @@ void TestForm1Behaviour::exitEndsTheProgram() {
 void TestForm1Behaviour::closingTheWindowEndsTheProgram() {
     Window w;
     w.ask(1, "+", 1);
-    w.typeAndEnter(QString(40, QLatin1Char('9'))); // a message stays open meanwhile
+    w.typeAndEnter(fortyDigits()); // a message stays open meanwhile
     QVERIFY(w.errorShown());
     QTimer::singleShot(0, &w.form, [&] { w.form.close(); });
     QCOMPARE(QApplication::exec(), 0);

@@ -2,7 +2,9 @@
 #include "application_look.h"
 #include "engine/results_log.h"
 #include "form1.h"
+#include "ink.h"
 #include "platform_report.h"
+#include "quiz_fixtures.h"
 #include "results_log_view.h"
 #include "scripted_random.h"
 
@@ -48,11 +50,7 @@ bool isLogText(QRgb pixel) {
 }
 
 bool hasLogText(const QImage& image, QRect area) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (isLogText(image.pixel(x, y)))
-                return true;
-    return false;
+    return !inkBox(image, area, isLogText).isEmpty();
 }
 
 // A widget as it shows on screen, in device pixels.
@@ -78,21 +76,7 @@ int pixelsOfColour(const QImage& image, QRect area, QColor colour) {
 
 // The box around the log text in an area, in device pixels.
 QRect logInk(const QImage& image, QRect area) {
-    QRect ink;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (isLogText(image.pixel(x, y)))
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
-tallywick::QuizState question(int num1, const char* opText, int num2, float answer) {
-    tallywick::QuizState state;
-    state.num1 = static_cast<std::int16_t>(num1);
-    state.num2 = static_cast<std::int16_t>(num2);
-    state.opText = opText;
-    state.answer = answer;
-    return state;
+    return inkBox(image, area, isLogText);
 }
 
 } // namespace
@@ -280,11 +264,7 @@ void TestForm1Layout::logPaintsKeptLinesInColumns() {
     QCOMPARE(line, 16); // the column follows from the face: 8 pixels here, 9 on Windows
     QCOMPARE(picture->contentsRect().height() / line, 15); // 15 whole lines fit
 
-    tallywick::QuizState state;
-    state.num1 = 7;
-    state.num2 = 3;
-    state.opText = "+";
-    state.answer = 10.0f;
+    const tallywick::QuizState state = question(7, "+", 3, 10.0f);
     picture->changeLog([&](tallywick::ResultsLog& log) {
         for (int i = 0; i < 16; ++i)
             tallywick::writeResultLine(log, state, "10", tallywick::Verdict::Right);
