@@ -329,8 +329,15 @@ void TestForm1Layout::marksStandInsideTheirLines() {
             QVERIFY2(
                 ink.width() >= 9 * scale && ink.height() >= 9 * scale,
                 qPrintable(QStringLiteral("cross of %1x%2").arg(ink.width()).arg(ink.height())));
-        if (row == 6)
+        if (row == 6) {
             crossInk = ink;
+            // Centred in its two columns, to the device pixel.
+            const QRect deviceCell = devicePixels(cell, scale);
+            const int leftMargin = ink.left() - deviceCell.left();
+            const int rightMargin = deviceCell.right() - ink.right();
+            QVERIFY2(qAbs(leftMargin - rightMargin) <= 1,
+                     qPrintable(QStringLiteral("%1 and %2").arg(leftMargin).arg(rightMargin)));
+        }
     }
     // The tick, free to reach into the empty column beside it, stands as tall as its line
     // allows; the cross, which the correct result follows, stays inside its own two columns.
@@ -439,6 +446,11 @@ void TestForm1Layout::sunkenBordersInTheirColours() {
         {"inner left", at(1.5, h / 2.0), palette.shadow().color()},
         {"inner bottom", at(w / 2.0, h - 1.5), palette.color(innerBottomRight)},
         {"inner right", at(w - 1.5, h / 2.0), palette.color(innerBottomRight)},
+        // Where the lines meet, the bottom-right colours take the far corners.
+        {"outer top-right corner", at(w - 0.75, 0.25), palette.light().color()},
+        {"outer bottom-left corner", at(0.25, h - 0.75), palette.light().color()},
+        {"inner top-right corner", at(w - 1.5, 1.5), palette.color(innerBottomRight)},
+        {"inner bottom-left corner", at(1.5, h - 1.5), palette.color(innerBottomRight)},
     };
     for (const Line& line : lines)
         QVERIFY2(
