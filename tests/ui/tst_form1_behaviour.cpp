@@ -455,7 +455,8 @@ void TestForm1Behaviour::errorMessageStaysOutOfTheWay() {
     QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!coversScores(w.form, box->frameGeometry()));
     // Beside the score column, a small gap apart, and no further left than it must be: over
-    // the log, level with its middle.
+    // the log, level with its middle (to a few pixels: the box's frame is taken to be the
+    // window's, which on Windows is a little thicker).
     const auto* scores = w.get("frmtime");
     const int scoresLeft = scores->mapToGlobal(QPoint(0, 0)).x();
     const auto* log = w.get("Picture1");
@@ -463,7 +464,12 @@ void TestForm1Behaviour::errorMessageStaysOutOfTheWay() {
     const QRect boxOnScreen = box->frameGeometry();
     QCOMPARE(scoresLeft - (boxOnScreen.right() + 1),
              std::max(8, scoresLeft - logOnScreen.left() - boxOnScreen.width()));
-    QVERIFY(qAbs(boxOnScreen.center().y() - logOnScreen.center().y()) <= 1);
+    QVERIFY2(qAbs(boxOnScreen.center().y() - logOnScreen.center().y()) <= 4,
+             qPrintable(QStringLiteral("box %1 to %2, log %3 to %4")
+                            .arg(boxOnScreen.top())
+                            .arg(boxOnScreen.bottom())
+                            .arg(logOnScreen.top())
+                            .arg(logOnScreen.bottom())));
     // Whether it takes the keyboard is the window manager's to decide: the end-to-end test
     // checks that under one.
     QVERIFY(box->testAttribute(Qt::WA_ShowWithoutActivating));
