@@ -161,11 +161,16 @@ def user_state():
     files = set()
     for top, _, names in os.walk(os.path.join(prefix, "drive_c", "users")):
         files.update(os.path.join(top, name) for name in names)
-    # Asked of Wine itself: its registry files are written out only now and then.
-    said = subprocess.run(["wine", "reg", "query", r"HKCU\Software", "/s"], capture_output=True,
-                          encoding="gbk", errors="replace").stdout
-    keys = {line.strip() for line in said.splitlines() if line.startswith("HKEY_")}
-    return files, keys
+    # Asked of Wine itself: its registry files are written out only now and then. Right after
+    # an uninstaller has ended, the query can come back empty while Wine settles: asked again.
+    for _ in range(5):
+        said = subprocess.run(["wine", "reg", "query", r"HKCU\Software", "/s"],
+                              capture_output=True, encoding="gbk", errors="replace")
+        keys = {line.strip() for line in said.stdout.splitlines() if line.startswith("HKEY_")}
+        if said.returncode == 0 and r"HKEY_CURRENT_USER\Software\Wine" in keys:
+            return files, keys
+        time.sleep(2)
+    raise CheckFailed(f"Wine's registry could not be read: {said.stderr.strip()!r}")
 
 
 def play_and_leave(exe, shots, name):
