@@ -17,12 +17,13 @@
 //                              tst_form1_layout (textIsCrispAndInItsColours, at 1, 1.5 and 2)
 // 3. The scale (deviceScale): decided for each widget or picture from the screen it is on, so
 //    a window moved to a denser screen takes that screen's rules (Form1::applyDeviceScale).
-//                                                   tst_crisp_text (windowMovesToADenserScreen)
+//                                                      tst_crisp_text (windowFollowsItsScreen)
 // 4. Bold on dense screens (overstrikeShift): the Song faces have no bold, so Qt widens the
 //    strokes by about a device pixel, which at one device pixel to the logical pixel is the
 //    Windows look and on a denser screen looks light. There, painted bold text is drawn a
 //    second time one device pixel to the right (drawOverstruck); a line edit, which draws its
-//    own text, gets the same from OverstrikeEffect.      tst_crisp_text (boldIsOverstruck)
+//    own text, gets the same from OverstrikeEffect.
+//                        tst_crisp_text (bold labels, log text and text boxes, at 1, 1.5 and 2)
 // 5. Typed text as typed (asTyped, withoutNul): invisible direction controls are left out so a
 //    line reads left to right from its baseline; a NUL shows as ␀, which assistive technology
 //    can also carry.                            tst_form1_layout (typedTextShowsLeftToRight)
@@ -35,10 +36,10 @@
 #include <QGraphicsEffect>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 
 class QColor;
 class QPaintDevice;
-class QPainter;
 class QRect;
 class QScreen;
 
@@ -88,8 +89,6 @@ public:
 private:
     QHash<QString, QImage> images_; // by mark, cell, face, colour and scale
 };
-
-#include <QPainter>
 
 template <typename Draw>
 void drawOverstruck(QPainter& painter, Draw draw) {
