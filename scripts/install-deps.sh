@@ -4,7 +4,8 @@
 # (bookworm) or Debian 13 (trixie); every name below exists under that name in both.
 #   install-deps.sh run      what building and running the program needs
 #   install-deps.sh package  that, and what building the Debian package needs
-#   install-deps.sh test     that, and what the test suite needs
+#   install-deps.sh package-check  that, and what checking the package needs
+#   install-deps.sh test     all of that, and what the test suite needs
 #   install-deps.sh windows  what building for Windows and testing under Wine needs
 set -euo pipefail
 
@@ -17,6 +18,9 @@ build_packages=(
 package_packages=(
     dpkg-dev file              # the Debian package's library dependencies (dpkg-shlibdeps)
 )
+package_check_packages=(
+    lintian devscripts         # Debian's checks on a package, and hardening-check
+)
 test_packages=(
     binutils-mingw-w64-x86-64  # windres, to check the Windows resource script
     xvfb xdotool imagemagick   # the end-to-end test: an X server, X input, screenshots
@@ -26,7 +30,6 @@ test_packages=(
     fcitx5 fcitx5-pinyin fcitx5-module-fullwidth fcitx5-frontend-qt6 # ...and typing Chinese
     clang libclang-rt-dev      # the fuzz run: libFuzzer with the sanitizers
     desktop-file-utils appstream # validating the menu entry and the AppStream data
-    lintian                    # Debian's checks on the package
 )
 windows_packages=(
     cmake ninja-build qt6-base-dev qt6-translations-l10n # Qt's host tools and translations
@@ -45,10 +48,16 @@ windows_packages=(
 case "${1:-}" in
 run) wanted=("${build_packages[@]}") ;;
 package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
-test) wanted=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+package-check)
+    wanted=("${build_packages[@]}" "${package_packages[@]}" "${package_check_packages[@]}")
+    ;;
+test)
+    wanted=("${build_packages[@]}" "${package_packages[@]}" "${package_check_packages[@]}"
+            "${test_packages[@]}")
+    ;;
 windows) wanted=("${windows_packages[@]}") ;;
 *)
-    echo "usage: $0 run|package|test|windows" >&2
+    echo "usage: $0 run|package|package-check|test|windows" >&2
     exit 2
     ;;
 esac

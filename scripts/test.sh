@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tallywick with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole test suite, then builds the release
-# configuration with its tests and runs the quick ones there. Warnings are errors here.
+# configuration with its tests and runs the quick ones there, and checks the Debian package
+# (scripts/check-package.sh). Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -18,3 +19,6 @@ ctest --test-dir build/test --output-on-failure --parallel "$jobs"
 cmake -S . -B build/test-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYWICK_WERROR=ON
 cmake --build build/test-release --parallel "$jobs"
 ctest --test-dir build/test-release --output-on-failure --parallel "$jobs" -L 'unit|window|package'
+
+# The Debian package as Debian would check it: built twice and compared, hardened, lintian.
+bash scripts/check-package.sh

@@ -31,6 +31,8 @@ foreach(expected IN ITEMS ./usr/bin/tallywick
                           ./usr/share/applications/org.example.Tallywick.desktop
                           ./usr/share/metainfo/org.example.Tallywick.metainfo.xml
                           ./usr/share/icons/hicolor/256x256/apps/org.example.Tallywick.png
+                          ./usr/share/man/man1/tallywick.1.gz
+                          ./usr/share/man/zh_CN/man1/tallywick.1.gz
                           ./usr/share/doc/tallywick/copyright
                           ./usr/share/doc/tallywick/changelog.gz)
     string(FIND "${contents}" "${expected}" at)

@@ -17,7 +17,9 @@ foreach(file IN ITEMS
         share/icons/hicolor/32x32/apps/org.example.Tallywick.png
         share/icons/hicolor/48x48/apps/org.example.Tallywick.png
         share/icons/hicolor/64x64/apps/org.example.Tallywick.png
-        share/icons/hicolor/256x256/apps/org.example.Tallywick.png)
+        share/icons/hicolor/256x256/apps/org.example.Tallywick.png
+        share/man/man1/tallywick.1.gz
+        share/man/zh_CN/man1/tallywick.1.gz)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
