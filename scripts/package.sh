@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tallywick as Debian builds its own packages and makes the
-# Debian package build/package/tallywick_<version>_amd64.deb. Install it with
+# Debian package build/package/tallywick_<version>_amd64.deb, with its SHA-256 in
+# tallywick_<version>_amd64.deb.sha256 beside it. Install it with
 #   apt-get install ./build/package/tallywick_*_amd64.deb
 #
 # As Debian's tools do for a package: the compiler and linker flags come from
@@ -43,4 +44,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
     -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS"
 cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && cpack -G DEB)
-ls "$build"/tallywick_*_amd64.deb
+
+# Its SHA-256 beside it, for whoever downloads it to check (sha256sum -c).
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+package=tallywick_${version}_amd64.deb
+(cd "$build" && sha256sum "$package" >"$package.sha256")
+echo "Made: $build/$package ($build/$package.sha256)"

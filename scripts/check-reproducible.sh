@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that what we ship is reproducible: built in this folder and again from a copy of
+# the source in another folder, later, with another time zone, locale and umask, it must
+# come out the same, byte for byte. If a file differs, says which (and for an archive,
+# which files inside it).
+#   check-reproducible.sh deb       the Debian package (scripts/package.sh)
+#   check-reproducible.sh windows   Tallywick.exe, the installer and the portable copy
+#                                   (scripts/build-windows.sh)
+# The copy is kept in build/reproducible/<kind> for a closer look (diffoscope, if installed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kind=${1:-}
+case $kind in
+deb) build=(bash scripts/package.sh) ;;
+windows) build=(bash scripts/build-windows.sh --no-tests) ;;
+*)
+    echo "usage: $0 deb|windows" >&2
+    exit 2
+    ;;
+esac
+# Both builds take their times from the same commit.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+
+# What each build makes, relative to its source folder.
+shipped() {
+    local folder=build/package
+    [[ $kind == windows ]] && folder=build/windows
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $folder/CMakeCache.txt)
+    if [[ $kind == deb ]]; then
+        echo $folder/tallywick_"$version"_amd64.deb
+    else
+        echo $folder/Tallywick.exe $folder/Tallywick-"$version"-setup.exe \
+            $folder/Tallywick-"$version"-portable.zip
+    fi
+}
+build_in() {
+    (cd "$1" && "${build[@]}" >"$2" 2>&1) || {
+        tail -n 50 "$2"
+        echo "check-reproducible: the build in $1 failed; its log: $2" >&2
+        exit 1
+    }
+}
+
+work=$PWD/build/reproducible/$kind
+rm -rf "$work"
+mkdir -p "$work"
+build_in . "$work/here.log"
+# The other folder: another path, of another length, and files written now.
+copy=$work/another-folder/tallywick-source
+mkdir -p "$copy"
+git ls-files -z --cached --others --exclude-standard |
+    xargs -0 cp --parents --no-preserve=all -t "$copy"
+(umask 0002 && TZ=Asia/Shanghai LC_ALL=C.UTF-8 build_in "$copy" "$work/there.log")
+
+differ=0
+for file in $(shipped); do
+    if cmp -s "$file" "$copy/$file"; then
+        echo "check-reproducible: the same in both builds: $file ($(sha256sum <"$file" | cut -c1-16)...)"
+        continue
+    fi
+    differ=1
+    echo "check-reproducible: $file differs between the two builds" >&2
+    # An archive: name the files inside it that differ.
+    rm -rf "$work/here" "$work/there"
+    case $file in
+    *.deb)
+        dpkg-deb --raw-extract "$file" "$work/here"
+        dpkg-deb --raw-extract "$copy/$file" "$work/there"
+        ;;
+    *.zip)
+        unzip -q "$file" -d "$work/here"
+        unzip -q "$copy/$file" -d "$work/there"
+        ;;
+    *) continue ;;
+    esac
+    if diff -rq "$work/here" "$work/there" >&2; then
+        echo "(the files inside are the same: the archive itself differs)" >&2
+    fi
+done
+exit $differ
