@@ -20,7 +20,8 @@ windows) build=(bash scripts/build-windows.sh --no-tests) ;;
     ;;
 esac
 # Both builds take their times from the same commit.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+SOURCE_DATE_EPOCH=$(bash scripts/source-date-epoch.sh)
+export SOURCE_DATE_EPOCH
 
 # What each build makes, relative to its source folder.
 shipped() {
@@ -50,8 +51,13 @@ build_in . "$work/here.log"
 # The other folder: another path, of another length, and files written now.
 copy=$work/another-folder/tallywick-source
 mkdir -p "$copy"
-git ls-files -z --cached --others --exclude-standard |
-    xargs -0 cp --parents --no-preserve=all -t "$copy"
+if git rev-parse --show-toplevel >/dev/null 2>&1; then
+    # What git knows of, committed or not, without what it ignores (the build folders).
+    git ls-files -z --cached --others --exclude-standard |
+        xargs -0 cp --parents --no-preserve=all -t "$copy"
+else
+    tar --create --exclude=./build . | tar --extract --no-same-owner --touch -C "$copy"
+fi
 (umask 0002 && TZ=Asia/Shanghai LC_ALL=C.UTF-8 build_in "$copy" "$work/there.log")
 
 differ=0

@@ -8,9 +8,9 @@
 # As Debian's tools do for a package: the compiler and linker flags come from
 # dpkg-buildflags (hardening, and build paths mapped away), the build type is CMake's "None"
 # so that those flags alone decide, and every time written into the package is the time of
-# the last change to the source (SOURCE_DATE_EPOCH: the last commit, or outside a git
-# checkout the change log's date). So the same source gives the same package, byte for
-# byte, wherever and whenever it is built (scripts/check-package.sh checks that).
+# the last change to the source (SOURCE_DATE_EPOCH, see scripts/source-date-epoch.sh). So
+# the same source gives the same package, byte for byte, wherever and whenever it is built
+# (scripts/check-package.sh checks that).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,10 +19,7 @@ bash scripts/install-deps.sh package
 # Files and folders written with the same permissions whoever builds, as dpkg-buildpackage
 # sets them.
 umask 0022
-if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null ||
-        dpkg-parsechangelog -l resources/debian/changelog -S Timestamp)
-fi
+SOURCE_DATE_EPOCH=$(bash scripts/source-date-epoch.sh)
 export SOURCE_DATE_EPOCH
 
 # Every hardening feature, as a package's debian/rules asks with hardening=+all. The flags
