@@ -120,7 +120,8 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
     || { grep -m 20 -B 2 -A 8 'error' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2; exit 1; }
 rm -rf "$prefix"
-cmake --install "$work/build" >"$work/install.log" 2>&1
+cmake --install "$work/build" >"$work/install.log" 2>&1 \
+    || { tail -n 40 "$work/install.log" >&2; exit 1; }
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "Qt for Windows: built in $(( ($(date +%s) - start) / 60 )) min, $(du -sh "$prefix" | cut -f1) in $prefix" >&2

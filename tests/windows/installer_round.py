@@ -57,9 +57,22 @@ def wait_for(what, probe, timeout=TIMEOUT):
     return checks.wait_for(what, probe, timeout, interval=0.2)
 
 
+def winepath(option, path):
+    """winepath's answer, or a failure saying what Wine printed instead. A Unix path (-u)
+    comes out as the file system's bytes (UTF-8); a Windows path (-w), and any message of
+    Wine's own, in the Windows code page of the session's Chinese locale (936)."""
+    done = subprocess.run(["winepath", option, path], capture_output=True)
+    encoding = "utf-8" if option == "-u" else "gbk"
+    said = done.stdout.decode(encoding, errors="replace").strip()
+    looks_right = said.startswith("/") if option == "-u" else re.match(r"[A-Z]:\\", said)
+    if done.returncode != 0 or "\n" in said or not looks_right:
+        raise CheckFailed(f"winepath {option} {path} gave no path (exit {done.returncode}): "
+                          f"{said!r}, {done.stderr.decode(encoding, errors='replace')!r}")
+    return said
+
+
 def unix_path(windows_path):
-    return subprocess.run(["winepath", "-u", windows_path], check=True, capture_output=True,
-                          text=True).stdout.strip()
+    return winepath("-u", windows_path)
 
 
 def registry_has(key):
@@ -77,9 +90,7 @@ def registry_value(key, name):
 def install(installer, *arguments):
     """Runs the installer silently, as a school would roll it out, and returns its exit
     code. Through cmd, so that /D= reaches it as it must be: last and unquoted."""
-    command = " ".join([subprocess.run(["winepath", "-w", installer], check=True,
-                                       capture_output=True, text=True).stdout.strip(),
-                        "/S", *arguments])
+    command = " ".join([winepath("-w", installer), "/S", *arguments])
     return subprocess.run(["wine", "cmd", "/c", command], timeout=120).returncode
 
 
