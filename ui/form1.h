@@ -76,11 +76,9 @@ private:
 
     // What the pupil hears: a score value's accessible name is its frame's title and the
     // value in words; the question box and the answer box carry the question in words.
-    static void showScore(QLabel* label, const std::string& shown, const std::string& spoken);
-    static void showScore(QLabel* label, const std::string& shown) {
-        showScore(label, shown, shown);
-    }
-    void showQuestion(const QString& shown, const QString& spoken);
+    static void showScore(QLabel* label, const std::string& shown);
+    void showQuestion();
+    void clearQuestion();
 
     tallywick::QuizState state_;
     tallywick::RandomSource& random_;
@@ -93,6 +91,7 @@ private:
     // it said before.
     QPointer<QWidget> errorCarrier_;
     QString carrierDescription_;
+    QString errorSpoken_; // the message in words, as the carrier says it
 
     // The controls, in the order they are created, under their designed names.
     QTimer* Timer1;

@@ -97,14 +97,18 @@ void Form1::showError(const QString& message) {
         closeErrorKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(closeErrorKey_, &QShortcut::activated, this, &Form1::closeErrorBox);
     }
-    // The focused control says the message, so a screen reader reads it out at once.
+    // The focused control says the message, so a screen reader reads it out at once; so
+    // does the box's text, as a notification. Both in words, without the marks on screen.
     restoreErrorCarrier();
+    errorSpoken_ = qs(spokenMessage(message.toStdString()));
     if ((errorCarrier_ = focusWidget())) {
         carrierDescription_ = errorCarrier_->accessibleDescription();
-        errorCarrier_->setAccessibleDescription(message);
+        errorCarrier_->setAccessibleDescription(errorSpoken_);
     }
     closeErrorKey_->setEnabled(true);
     errorBox_->setText(message);
+    if (auto* text = errorBox_->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setAccessibleName(errorSpoken_);
     errorBox_->adjustSize();
     placeErrorBox();
     errorBox_->show(); // never exec(): the handler that failed has already ended
@@ -133,30 +137,35 @@ void Form1::closeErrorBox() {
 void Form1::restoreErrorCarrier() {
     if (closeErrorKey_)
         closeErrorKey_->setEnabled(false);
-    if (errorCarrier_ && errorBox_ && errorCarrier_->accessibleDescription() == errorBox_->text())
+    if (errorCarrier_ && errorCarrier_->accessibleDescription() == errorSpoken_)
         errorCarrier_->setAccessibleDescription(carrierDescription_);
     errorCarrier_ = nullptr;
 }
 
-void Form1::showScore(QLabel* label, const std::string& shown, const std::string& spoken) {
+void Form1::showScore(QLabel* label, const std::string& shown) {
     label->setText(qs(shown));
     const auto* frame = static_cast<const QGroupBox*>(label->parentWidget());
-    label->setAccessibleName(frame->title() + QLatin1Char(' ') + qs(spoken));
+    label->setAccessibleName(qs(spokenScoreLabel(frame->title().toStdString(), shown)));
 }
 
-void Form1::showQuestion(const QString& shown, const QString& spoken) {
-    txtct->setText(shown);
-    txtct->setAccessibleDescription(spoken);
+void Form1::showQuestion() {
+    txtct->setText(qs(questionText(state_)));
+    txtct->setAccessibleDescription(qs(spokenQuestion(state_)));
     // The answer box takes the focus after each question: it says the question.
-    txtinput->setAccessibleDescription(spoken.isEmpty() ? QString()
-                                                        : QStringLiteral("题目 ") + spoken);
+    txtinput->setAccessibleDescription(qs(spokenQuestionPrompt(state_)));
+}
+
+void Form1::clearQuestion() {
+    txtct->setText(QString());
+    txtct->setAccessibleDescription(QString());
+    txtinput->setAccessibleDescription(QString());
 }
 
 void Form1::Form_Load() {
     showScore(lbltime, secondsText(0));
     showScore(lbltrue, integerText(0));
     showScore(lblfalse, integerText(0));
-    showScore(lblzql, InitialAccuracyText, spokenPercent(InitialAccuracyText));
+    showScore(lblzql, InitialAccuracyText);
     Timer1->stop(); // not started yet: it waits for the first question
     cmdtj->setEnabled(false);
 }
@@ -166,7 +175,7 @@ void Form1::cmdct_Click() {
         Timer1->start();          // a running timer keeps its phase
     txtinput->setText(QString()); // may switch 提交 on (txtinput_Change); off below
     newQuestion(state_, random_);
-    showQuestion(qs(questionText(state_)), qs(spokenQuestion(state_)));
+    showQuestion();
     cmdct->setAccessibleDescription(QString()); // how the last answer went is old news
     cmdtj->setEnabled(false);
     txtinput->setFocus();
@@ -184,34 +193,27 @@ void Form1::txtinput_KeyPress(int keyAscii) {
 void Form1::cmdtj_Click() {
     const std::string typed = txtinput->text().toStdString();
     const Verdict verdict = judgeAnswer(state_, typed);
-    const QString spokenAnswer = qs(spokenResult(state_, typed, verdict));
     Picture1->changeLog([&](ResultsLog& log) { writeResultLine(log, state_, typed, verdict); },
-                        spokenAnswer);
+                        qs(spokenResult(state_, typed, verdict)));
     countAnswer(state_, verdict);
     showScore(verdict == Verdict::Right ? lbltrue : lblfalse, countText(state_, verdict));
-    const std::string accuracy = accuracyText(state_);
-    showScore(lblzql, accuracy, spokenPercent(accuracy));
-    // 出题 takes the focus next: it says how the answer went and the score.
-    QString result = spokenAnswer + QStringLiteral("。") + qs(spokenScore(state_));
-    if (autoClearDue(state_))
-        result += QStringLiteral("。") + QString::fromUtf8(SpokenLogCleared);
-    cmdct->setAccessibleDescription(result);
-    showQuestion(QString(), QString());
+    showScore(lblzql, accuracyText(state_));
+    clearQuestion();
     txtinput->setText(QString()); // runs txtinput_Change, which switches 提交 on...
     cmdtj->setEnabled(false);     // ...and off again here
     cmdct->setFocus();
     if (autoClearDue(state_))
         cmdclear_Click();
+    // 出题 has the focus: it says how the answer went and the score (and that the log was
+    // cleared, when it was).
+    cmdct->setAccessibleDescription(qs(spokenAfterAnswer(state_, typed, verdict)));
 }
 
 void Form1::cmdclear_Click() {
     Picture1->changeLog(clearLog);
-    showQuestion(QString(), QString());
+    clearQuestion();
     txtinput->setText(QString()); // may switch 提交 on (txtinput_Change), and it stays on
-    // After an answer, 出题 says so already, at the end of how the answer went.
-    const QString cleared = QString::fromUtf8(SpokenLogCleared);
-    if (!cmdct->accessibleDescription().endsWith(cleared))
-        cmdct->setAccessibleDescription(cleared);
+    cmdct->setAccessibleDescription(QString::fromUtf8(SpokenLogCleared));
     cmdct->setFocus();
 }
 

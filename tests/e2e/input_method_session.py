@@ -136,14 +136,14 @@ def run(program):
             except checks.CheckFailed:
                 raise checks.CheckFailed(f"{name}: the answer box holds {w.box_text('答案')!r}, "
                                          f"not {expected!r}")
-            check((w.value_in("答对题数"), w.value_in("答错题数")) == (str(right), str(wrong)),
+            check((w.count_in("答对题数"), w.count_in("答错题数")) == (right, wrong),
                   f"{name}: graded before the answer was sent")
             w.key("Return")
             is_right = correct == "0" if want_right == "zero" else want_right
             right, wrong = right + is_right, wrong + (not is_right)
             checks.wait_for(f"{name}: {question} = {expected!r} graded",
-                            lambda: (w.value_in("答对题数"), w.value_in("答错题数"))
-                            == (str(right), str(wrong)), TIMEOUT)
+                            lambda: (w.count_in("答对题数"), w.count_in("答错题数"))
+                            == (right, wrong), TIMEOUT)
             checks.wait_for("the focus back on 出题", lambda: w.focused_name() == "出题", TIMEOUT)
             print(f"ok {number} - {name}: {question} answered {expected!r}", flush=True)
 

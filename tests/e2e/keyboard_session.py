@@ -60,24 +60,48 @@ def accuracy_text(right, wrong):
     return text + "%"
 
 
-# --- what a screen reader is given: symbols as words --------------------------------------
+# --- what a screen reader is given: symbols and numbers as words --------------------------
 
 OPERATOR_WORDS = {"+": "加", "-": "减", "*": "乘", "/": "除以"}
+DIGIT_WORDS = "零一二三四五六七八九"
 
 
-def spoken_question(question):
-    """7*3 as 7 乘 3."""
-    match = re.fullmatch(r"(\d+)([-+*/])(\d+)", question)
-    check(match, f"not a question: {question!r}")
-    return f"{match[1]} {OPERATOR_WORDS[match[2]]} {match[3]}"
+def whole_in_words(number):
+    """0 to 9999 as a teacher says them: 十二, 一百零五, 一千零五十."""
+    if number == 0:
+        return DIGIT_WORDS[0]
+    words, zero = "", False
+    for place, unit in ((1000, "千"), (100, "百"), (10, "十"), (1, "")):
+        digit = number // place % 10
+        if digit == 0:
+            zero = zero or bool(words)
+            continue
+        words += (DIGIT_WORDS[0] if zero else "") + DIGIT_WORDS[digit] + unit
+        zero = False
+    return words[1:] if words.startswith("一十") else words
 
 
 def spoken_number(text):
-    return text.replace("-", "负")
+    """A number as the program writes it, in words: -6 负六, 0.44 零点四四. Anything else,
+    sign by sign: 11x 一一x."""
+    match = re.fullmatch(r"(-?)(\d{1,4})(?:\.(\d+))?", text)
+    if not match:
+        return "".join(DIGIT_WORDS[int(c)] if c.isdigit() else c for c in text)
+    words = ("负" if match[1] else "") + whole_in_words(int(match[2]))
+    if match[3]:
+        words += "点" + "".join(DIGIT_WORDS[int(digit)] for digit in match[3])
+    return words
+
+
+def spoken_question(question):
+    """7*3 as 七 乘 三."""
+    match = re.fullmatch(r"(\d+)([-+*/])(\d+)", question)
+    check(match, f"not a question: {question!r}")
+    return f"{spoken_number(match[1])} {OPERATOR_WORDS[match[2]]} {spoken_number(match[3])}"
 
 
 def spoken_accuracy(right, wrong):
-    return "百分之" + accuracy_text(right, wrong).rstrip("%")
+    return "百分之" + spoken_number(accuracy_text(right, wrong).rstrip("%"))
 
 
 def spoken_result(question, typed, correct, right):
@@ -87,7 +111,8 @@ def spoken_result(question, typed, correct, right):
 
 
 def spoken_score(right, wrong):
-    return f"答对 {right} 题，答错 {wrong} 题，正确率 {spoken_accuracy(right, wrong)}"
+    return (f"答对 {spoken_number(str(right))} 题，答错 {spoken_number(str(wrong))} 题，"
+            f"正确率 {spoken_accuracy(right, wrong)}")
 
 
 # --- the machine: X server, D-Bus session, the program -------------------------------------
@@ -239,10 +264,17 @@ class Window:
 
     def value_in(self, frame_caption):
         """The value inside a score frame as a screen reader reads it, after the frame's
-        title, which the label's name repeats: "答对题数 5" gives "5"."""
+        title, which the label's name repeats: "答对题数 五" gives "五"."""
         name = self.find(frame_caption, "PANEL")[0].name
         check(name.startswith(frame_caption + " "), f"score named {name!r}")
         return name[len(frame_caption) + 1:]
+
+    def count_in(self, frame_caption):
+        """A count in a score frame, from its words: "答对题数 十五" gives 15."""
+        said = self.value_in(frame_caption)
+        count = next((n for n in range(1000) if spoken_number(str(n)) == said), None)
+        check(count is not None, f"{frame_caption} says {said!r}, not a count")
+        return count
 
     def box_text(self, name):
         text = self.find(name, "TEXT").queryText()
@@ -340,10 +372,11 @@ class Quiz:
         line = spoken_result(question, typed, correct, want_right)
         cleared = (self.right + self.wrong) % 16 == 0
         self.lines = [] if cleared else self.lines + [line]
-        wait_for("the answer counted", lambda: w.value_in("答对题数") == str(self.right)
-                 and w.value_in("答错题数") == str(self.wrong))
+        wait_for("the answer counted",
+                 lambda: w.value_in("答对题数") == spoken_number(str(self.right))
+                 and w.value_in("答错题数") == spoken_number(str(self.wrong)))
         self.expect_score()
-        said = f"{line}。{spoken_score(self.right, self.wrong)}" + ("。记录已清空" if cleared else "")
+        said = f"{line}，{spoken_score(self.right, self.wrong)}" + ("，记录已清空" if cleared else "")
         check(w.description("出题") == said, f"出题 says {w.description('出题')!r}, not {said!r}")
         check(w.box_text("题目") == "" and w.box_text("答案") == "", "both boxes emptied")
         check(not w.enabled("提交"), "提交 off after an answer")
@@ -376,9 +409,9 @@ def run(program, screenshot=None):
         x, y, width, height = machine.frame(w.x_window)
         check(abs(2 * x + width - 1024) <= 1 and abs(2 * y + height - 768) <= 1,
               f"the window at {x},{y} {width}x{height} is not centred on a 1024x768 screen")
-        check(w.value_in("用时") == "0秒", "time starts at 0秒")
-        check(w.value_in("答对题数") == "0" and w.value_in("答错题数") == "0", "counts at 0")
-        check(w.value_in("正确率") == "百分之0.00", "accuracy starts at 0.00%")
+        check(w.value_in("用时") == "零秒", "time starts at 零秒")
+        check(w.value_in("答对题数") == "零" and w.value_in("答错题数") == "零", "counts at 零")
+        check(w.value_in("正确率") == "百分之零点零零", "accuracy starts at 0.00%")
         check(not w.enabled("提交"), "提交 is off")
         step("the window opens with its initial texts")
 
@@ -410,9 +443,10 @@ def run(program, screenshot=None):
         step("17 answers by keyboard alone: counts, accuracy, log lines and the automatic clear")
 
         def seconds_shown():
-            shown = re.fullmatch(r"(\d+)秒", w.value_in("用时"))
-            check(shown, f"time label {w.value_in('用时')!r}")
-            return int(shown[1])
+            said = w.value_in("用时")
+            seconds = next((n for n in range(100) if said == spoken_number(str(n)) + "秒"), None)
+            check(seconds is not None, f"time label {said!r}")
+            return seconds
 
         first = wait_for("the time to move", seconds_shown)
         wait_for("the next second", lambda: seconds_shown() > first, timeout=3)
@@ -461,7 +495,8 @@ def run(program, screenshot=None):
         w.key("Return")
         quiz.right += 1
         quiz.lines.append(spoken_result(question, correct_answer(question), None, True))
-        wait_for("the corrected answer counted", lambda: w.value_in("答对题数") == str(quiz.right))
+        wait_for("the corrected answer counted",
+                 lambda: w.value_in("答对题数") == spoken_number(str(quiz.right)))
         quiz.expect_score()
         step("a 40-digit answer is refused with a message beside the scores, the keyboard "
              "stays with the window, and the session goes on")
@@ -470,7 +505,7 @@ def run(program, screenshot=None):
         w.click(w.find("清空", "PUSH_BUTTON"))
         wait_for("the log cleared", lambda: w.log_lines() == [])
         check(not w.log_pixels_painted(15), "the log painted empty after 清空")
-        check(w.value_in("答对题数") == str(quiz.right), "清空 keeps the counts")
+        check(w.value_in("答对题数") == spoken_number(str(quiz.right)), "清空 keeps the counts")
         step("清空 erases the log and keeps the score")
 
         # 退出 ends the program at once, with status 0.

@@ -26,12 +26,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import checks  # noqa: E402
 from checks import check  # noqa: E402
-from keyboard_session import (Machine, Window, correct_answer, spoken_question,  # noqa: E402
-                              spoken_result, spoken_score)
+from keyboard_session import (Machine, Window, correct_answer, spoken_number,  # noqa: E402
+                              spoken_question, spoken_result, spoken_score)
 
 TIMEOUT = 15.0  # seconds for Orca to say something after the key that causes it
-# The message, up to the quotation marks that Orca names.
-LIMIT_MESSAGE = "你输入的数太大了，程序没法判断对错。请把答案改一改，再按回车或"
+# The message as it is read out: without the full stops and quotation marks on screen.
+LIMIT_MESSAGE = "你输入的数太大了，程序没法判断对错，请把答案改一改，再按回车或提交"
 # The languages Orca may ask for, each written out in UTF-8 (any other would be recoded to
 # Latin-1, Chinese and all): in the C locale, Orca 43 asks for "en" and Orca 48 for "c".
 LANGUAGES = ["zh", "zh-cn", "en", "en-us", "c"]
@@ -120,12 +120,13 @@ class Speech:
 
 
 def question_from_speech(match):
-    """The question as the window shows it, from 题目 7 乘 3 as Orca said it."""
+    """The question as the window shows it, from 题目 七 乘 三 as Orca said it."""
     operators = {"加": "+", "减": "-", "乘": "*", "除以": "/"}
-    return f"{match[1]}{operators[match[2]]}{match[3]}"
+    numbers = {spoken_number(str(n)): str(n) for n in range(1, 11)}
+    return f"{numbers[match[1]]}{operators[match[2]]}{numbers[match[3]]}"
 
 
-QUESTION_SAID = r"题目(\d+)(加|减|乘|除以)(\d+)"
+QUESTION_SAID = r"题目([一二三四五六七八九十]+)(加|减|乘|除以)([一二三四五六七八九十]+)"
 
 
 def run(program, keep=None):
@@ -177,7 +178,7 @@ def run(program, keep=None):
             w.type(typed)
             time.sleep(PUPIL_PAUSE)
             w.key("Return")
-            speech.wait_for(f"{lines[-1]}。{spoken_score(right, wrong)}", since)
+            speech.wait_for(f"{lines[-1]}，{spoken_score(right, wrong)}", since)
 
         # One wrong answer, then right ones until a division has come.
         question = ask()

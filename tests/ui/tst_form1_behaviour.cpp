@@ -382,8 +382,9 @@ void TestForm1Behaviour::automaticClearEverySixteenAnswers() {
     QVERIFY(!w.submitOn());
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
     QCOMPARE(w.text("lblzql"), QStringLiteral("37.5%"));
-    QCOMPARE(w.described("cmdct"), QStringLiteral("1 加 1，你的答案 2，对。答对 6 题，答错 10 题，"
-                                                  "正确率 百分之37.5。记录已清空"));
+    QCOMPARE(w.described("cmdct"),
+             QStringLiteral("一 加 一，你的答案 二，对，答对 六 题，答错 十 题，"
+                            "正确率 百分之三十七点五，记录已清空"));
     QCOMPARE(w.get<ResultsLogView>("Picture1")->spokenText(), QString());
 
     w.ask(1, "+", 1);
@@ -426,7 +427,16 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
 
     QVERIFY(w.errorShown());
     QCOMPARE(w.errorBox()->text(), message(tallywick::Limit::TypedNumber));
-    QCOMPARE(w.described("txtinput"), message(tallywick::Limit::TypedNumber)); // heard at once
+    // Heard at once, in words without the marks on screen: from the focused box, and from
+    // the message itself, which a screen reader reads as a notification.
+    const QString spoken =
+        QStringLiteral("你输入的数太大了，程序没法判断对错，请把答案改一改，再按回车或提交");
+    QCOMPARE(w.described("txtinput"), spoken);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.errorBox());
+    QStringList boxSays;
+    for (int child = 0; child < box->childCount(); ++child)
+        boxSays << box->child(child)->text(QAccessible::Name);
+    QVERIFY2(boxSays.contains(spoken), qPrintable(boxSays.join(QLatin1Char('|'))));
     QCOMPARE(w.logLines(), 0);
     QCOMPARE(w.text("lbltrue"), QStringLiteral("0"));
     QCOMPARE(w.text("lblfalse"), QStringLiteral("0"));
@@ -498,32 +508,32 @@ void TestForm1Behaviour::qtTextsAreChinese() {
 // answer went and the score at 出题. Each score value is named with its frame's title.
 void TestForm1Behaviour::screenReaderHearsTheRound() {
     Window w;
-    QCOMPARE(w.named("lbltime"), QStringLiteral("用时 0秒"));
-    QCOMPARE(w.named("lblzql"), QStringLiteral("正确率 百分之0.00"));
+    QCOMPARE(w.named("lbltime"), QStringLiteral("用时 零秒"));
+    QCOMPARE(w.named("lblzql"), QStringLiteral("正确率 百分之零点零零"));
 
     w.ask(7, "*", 3);
     QCOMPARE(w.focus(), QStringLiteral("txtinput"));
-    QCOMPARE(w.described("txtinput"), QStringLiteral("题目 7 乘 3"));
-    QCOMPARE(w.described("txtct"), QStringLiteral("7 乘 3"));
+    QCOMPARE(w.described("txtinput"), QStringLiteral("题目 七 乘 三"));
+    QCOMPARE(w.described("txtct"), QStringLiteral("七 乘 三"));
     w.typeAndEnter(QStringLiteral("20"));
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
-    QCOMPARE(w.described("cmdct"), QStringLiteral("7 乘 3，你的答案 20，错，正确结果是 21。"
-                                                  "答对 0 题，答错 1 题，正确率 百分之0"));
-    QCOMPARE(w.named("lblfalse"), QStringLiteral("答错题数 1"));
+    QCOMPARE(w.described("cmdct"), QStringLiteral("七 乘 三，你的答案 二十，错，正确结果是 二十一，"
+                                                  "答对 零 题，答错 一 题，正确率 百分之零"));
+    QCOMPARE(w.named("lblfalse"), QStringLiteral("答错题数 一"));
     QCOMPARE(w.described("txtinput"), QString()); // the question has gone from the screen
 
     w.ask(3, "-", 8);
-    QCOMPARE(w.described("txtinput"), QStringLiteral("题目 3 减 8"));
+    QCOMPARE(w.described("txtinput"), QStringLiteral("题目 三 减 八"));
     QCOMPARE(w.described("cmdct"), QString());
     w.typeAndEnter(QStringLiteral("-5"));
-    QCOMPARE(w.described("cmdct"), QStringLiteral("3 减 8，你的答案 负5，对。"
-                                                  "答对 1 题，答错 1 题，正确率 百分之50"));
-    QCOMPARE(w.named("lbltrue"), QStringLiteral("答对题数 1"));
-    QCOMPARE(w.named("lblzql"), QStringLiteral("正确率 百分之50"));
+    QCOMPARE(w.described("cmdct"), QStringLiteral("三 减 八，你的答案 负五，对，"
+                                                  "答对 一 题，答错 一 题，正确率 百分之五十"));
+    QCOMPARE(w.named("lbltrue"), QStringLiteral("答对题数 一"));
+    QCOMPARE(w.named("lblzql"), QStringLiteral("正确率 百分之五十"));
 
     w.state().elapsedSeconds = 41;
     w.form.Timer1_Timer();
-    QCOMPARE(w.named("lbltime"), QStringLiteral("用时 42秒"));
+    QCOMPARE(w.named("lbltime"), QStringLiteral("用时 四十二秒"));
 
     w.get("cmdclear")->setFocus();
     w.click("cmdclear");
@@ -546,8 +556,8 @@ void TestForm1Behaviour::logReadsAsTextLineByLine() {
     QVERIFY(log->state().readOnly && log->state().multiLine);
     QAccessibleTextInterface* text = log->textInterface();
     QVERIFY(text);
-    const QString first = QStringLiteral("2 除以 3，你的答案 0.6，错，正确结果是 0.67");
-    const QString second = QStringLiteral("10 加 1，你的答案 11，对");
+    const QString first = QStringLiteral("二 除以 三，你的答案 零点六，错，正确结果是 零点六七");
+    const QString second = QStringLiteral("十 加 一，你的答案 十一，对");
     QCOMPARE(text->text(0, text->characterCount()), first + QLatin1Char('\n') + second);
     const auto caretLine = [&] {
         int start = 0, end = 0;
@@ -570,7 +580,7 @@ void TestForm1Behaviour::logReadsAsTextLineByLine() {
     w.ask(1, "+", 1);
     w.get<QLineEdit>("txtinput")->setText(QString::fromUtf16(u"2\u00005", 3));
     QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
-    QCOMPARE(caretLine(), QStringLiteral("1 加 1，你的答案 2\u24005，对"));
+    QCOMPARE(caretLine(), QStringLiteral("一 加 一，你的答案 二\u2400五，对"));
 }
 
 void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn_data() {
@@ -594,7 +604,7 @@ void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn() {
     QVERIFY(w.errorShown());
     if (step == QLatin1String("Esc")) {
         QTest::keyClick(w.get("txtinput"), Qt::Key_Escape);
-        QCOMPARE(w.described("txtinput"), QStringLiteral("题目 7 加 3"));
+        QCOMPARE(w.described("txtinput"), QStringLiteral("题目 七 加 三"));
     } else if (step == QLatin1String("answer")) {
         w.get<QLineEdit>("txtinput")->setText(QStringLiteral("10"));
         QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
@@ -602,7 +612,7 @@ void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn() {
         QCOMPARE(w.described("txtinput"), QString());
     } else {
         w.ask(1, "+", 2);
-        QCOMPARE(w.described("txtinput"), QStringLiteral("题目 1 加 2"));
+        QCOMPARE(w.described("txtinput"), QStringLiteral("题目 一 加 二"));
     }
     QVERIFY(!w.errorShown());
 

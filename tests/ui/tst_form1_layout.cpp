@@ -483,7 +483,7 @@ void TestForm1Layout::assistiveTechnologyReadsWhatIsShown() {
     // A score value is read with its title, inside the frame that names it.
     QWidget* value = form.findChild<QWidget*>(QStringLiteral("lblzql"));
     QAccessibleInterface* accuracy = QAccessible::queryAccessibleInterface(value);
-    QCOMPARE(accuracy->text(QAccessible::Name), QStringLiteral("正确率 百分之0.00"));
+    QCOMPARE(accuracy->text(QAccessible::Name), QStringLiteral("正确率 百分之零点零零"));
     QCOMPARE(accuracy->parent()->text(QAccessible::Name), QStringLiteral("正确率"));
 
     for (const char* box : {"txtct", "txtinput"}) {
