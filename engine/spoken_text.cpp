@@ -74,17 +74,18 @@ std::string spokenScoreLabel(std::string_view title, std::string_view shown) {
 }
 
 std::string spokenMessage(std::string_view shown) {
-    // Each mark as it is said: a full stop or an opening bracket between two parts becomes
-    // a comma; quotation marks, closing brackets and line breaks are not said.
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 6> Marks = {{
+    // Each mark as it is said: a full stop, a colon or an opening bracket between two parts
+    // becomes a comma; quotation marks, closing brackets and line breaks are not said.
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> Marks = {{
         {"。", "，"},
+        {"：", "，"},
         {"（", "，"},
         {"）", ""},
         {"“", ""},
         {"”", ""},
         {"\n", ""},
     }};
-    while (dropSuffix(shown, "\n") || dropSuffix(shown, "。")) {
+    while (dropSuffix(shown, "\n") || dropSuffix(shown, "。") || dropSuffix(shown, "：")) {
     }
     std::string spoken;
     std::string digits; // a number, said once it ends

@@ -43,8 +43,9 @@ inline constexpr const char* SpokenLogCleared = "记录已清空";
 // "正确率 百分之六十二点五", ("用时", "12秒") "用时 十二秒".
 std::string spokenScoreLabel(std::string_view title, std::string_view shown);
 
-// A message as the error box shows it, to be read out: its sentences joined with commas,
-// without quotation marks or brackets, its numbers in words.
+// A message as the window shows it (the error box, a tooltip), to be read out: its
+// sentences joined with commas, without quotation marks, brackets or a closing colon, its
+// numbers in words.
 std::string spokenMessage(std::string_view shown);
 
 } // namespace tallywick

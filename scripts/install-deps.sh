@@ -26,7 +26,8 @@ test_packages=(
     xvfb xdotool imagemagick   # the end-to-end test: an X server, X input, screenshots
     openbox x11-utils          # ...a window manager, as on a desktop, and reading its frames
     dbus at-spi2-core python3 python3-pyatspi # ...and reading the window as a screen reader
-    orca speech-dispatcher     # ...and hearing it through one, its speech written to a file
+    orca speech-dispatcher     # ...and hearing it through one, its speech written to a file,
+    espeak-ng locales          # ...read by a Mandarin voice, in a zh_CN locale
     fcitx5 fcitx5-pinyin fcitx5-module-fullwidth fcitx5-frontend-qt6 # ...and typing Chinese
     clang libclang-rt-dev      # the fuzz run: libFuzzer with the sanitizers
     desktop-file-utils appstream # validating the menu entry and the AppStream data

@@ -155,10 +155,12 @@ void Form1::showQuestion() {
     txtinput->setAccessibleDescription(qs(spokenQuestionPrompt(state_)));
 }
 
+// Without a question the answer box says what its tooltip says, without the colon a
+// screen reader would name.
 void Form1::clearQuestion() {
     txtct->setText(QString());
     txtct->setAccessibleDescription(QString());
-    txtinput->setAccessibleDescription(QString());
+    txtinput->setAccessibleDescription(qs(spokenMessage(txtinput->toolTip().toStdString())));
 }
 
 void Form1::Form_Load() {
@@ -166,6 +168,7 @@ void Form1::Form_Load() {
     showScore(lbltrue, integerText(0));
     showScore(lblfalse, integerText(0));
     showScore(lblzql, InitialAccuracyText);
+    clearQuestion();
     Timer1->stop(); // not started yet: it waits for the first question
     cmdtj->setEnabled(false);
 }

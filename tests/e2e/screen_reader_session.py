@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays Tallywick by ear, with the screen reader a blind pupil on Debian has: Orca, speaking
-through speech-dispatcher. speech-dispatcher runs with a configuration of its own, in the
-test's folder, whose one voice writes every utterance to a file instead of a sound card, so
-the checks are on what Orca said. By keyboard alone: a wrong answer, right answers until
-one of them is a division, a number too large to read and Esc, then the log box line by
+"""Plays Tallywick by ear, with the screen reader a blind pupil on a Chinese Debian desktop
+has: Orca in the zh_CN.UTF-8 locale, speaking through speech-dispatcher. speech-dispatcher
+runs with a configuration of its own, in the test's folder, whose one voice writes every
+utterance to a file instead of a sound card, so the checks are on what Orca said; what it
+said is also given to espeak-ng's Mandarin voice (cmn-latn-pinyin, the one the README
+recommends), whose phonemes show what a pupil would hear. By keyboard alone: right answers
+until a division with a decimal result comes, which is answered wrong, then right ones until
+the accuracy has a decimal, a number too large to read and Esc, then the log box line by
 line.
 
     screen_reader_session.py PROGRAM [SPEECH.txt]
@@ -26,10 +29,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import checks  # noqa: E402
 from checks import check  # noqa: E402
-from keyboard_session import (Machine, Window, correct_answer, spoken_number,  # noqa: E402
-                              spoken_question, spoken_result, spoken_score)
+from keyboard_session import (Machine, Window, accuracy_text, correct_answer,  # noqa: E402
+                              spoken_number, spoken_question, spoken_result, spoken_score)
 
 TIMEOUT = 15.0  # seconds for Orca to say something after the key that causes it
+ORCA_ON = "屏幕阅读器启用"  # "Screen reader on", in Orca's Chinese
+# What espeak-ng's Mandarin voice makes of 点 and of 号, which ends the name of every mark a
+# Chinese screen reader names (句号, 逗号, 引号, 冒号, 括号, 问号...).
+POINT_SYLLABLE = r"t'iE\d+n"
+MARK_NAME_SYLLABLE = r"X'Au\d+"
 # The message as it is read out: without the full stops and quotation marks on screen.
 LIMIT_MESSAGE = "你输入的数太大了，程序没法判断对错，请把答案改一改，再按回车或提交"
 # The languages Orca may ask for, each written out in UTF-8 (any other would be recoded to
@@ -77,9 +85,16 @@ class Speech:
             conf.write("default_driver=null\n")
         open(self.file, "w").close()
         machine.env["HOME"] = folder
-        # Text in UTF-8 all the way to the file, whatever locale the test was started in.
+        # A Chinese pupil's locale, built into the test's folder so the machine's own locale
+        # settings stay as they are.
+        locales = os.path.join(folder, "locales")
+        os.makedirs(locales)
+        subprocess.run(["localedef", "-i", "zh_CN", "-f", "UTF-8",
+                        os.path.join(locales, "zh_CN.UTF-8")], check=True)
+        machine.env["LOCPATH"] = locales
         machine.env.pop("LC_ALL", None)
-        machine.env["LANG"] = "C.UTF-8"
+        machine.env.pop("LANGUAGE", None)
+        machine.env["LANG"] = "zh_CN.UTF-8"
         machine.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
         machine.start(["speech-dispatcher", "--run-single", "--timeout", "0",
                        "--config-dir", config, "--communication-method", "unix_socket",
@@ -97,6 +112,7 @@ class Speech:
 
     def said_since(self, mark):
         return self.text()[mark:]
+
 
     def wait_for(self, words, since):
         """Waits until Orca has said words after the mark, and returns all it said since."""
@@ -118,6 +134,17 @@ class Speech:
             raise checks.CheckFailed(f"Orca said nothing like {pattern!r}; it said "
                                      f"{self.said_since(since)!r}")
 
+
+def heard(text):
+    """What espeak-ng's Mandarin voice makes of text: its phonemes."""
+    return subprocess.run(["espeak-ng", "-v", "cmn-latn-pinyin", "-q", "-x", text],
+                          check=True, capture_output=True, text=True).stdout
+
+
+def check_heard(what, said, syllable):
+    """The voice says syllable in what Orca said, as it said it."""
+    check(re.search(syllable, heard(said)),
+          f"{what}: Orca said {said!r}, which the voice reads as {heard(said)!r}")
 
 def question_from_speech(match):
     """The question as the window shows it, from 题目 七 乘 三 as Orca said it."""
@@ -145,7 +172,7 @@ def run(program, keep=None):
         os.makedirs(orca_prefs)
         machine.start(["orca", "--user-prefs", orca_prefs], stdout=subprocess.DEVNULL,
                       stderr=subprocess.DEVNULL)
-        speech.wait_for("Screen reader on", 0)
+        speech.wait_for(ORCA_ON, 0)
         start = speech.mark()
         errors = tempfile.TemporaryFile()
         process = machine.start([program], stdout=subprocess.DEVNULL, stderr=errors)
@@ -178,20 +205,34 @@ def run(program, keep=None):
             w.type(typed)
             time.sleep(PUPIL_PAUSE)
             w.key("Return")
-            speech.wait_for(f"{lines[-1]}，{spoken_score(right, wrong)}", since)
+            return speech.wait_for(f"{lines[-1]}，{spoken_score(right, wrong)}", since)
 
-        # One wrong answer, then right ones until a division has come.
-        question = ask()
-        typed = str(int(float(correct_answer(question))) + 1)
-        answer(question, typed)
-        step(f"a wrong answer: Orca says {lines[-1]} and the scores")
+        # Right answers until a division with a decimal result comes, which is answered
+        # wrong: its correct result is heard with its point.
         for _ in range(MAX_QUESTIONS):
             question = ask()
-            answer(question, correct_answer(question))
-            if "/" in question:
+            correct = correct_answer(question)
+            if "." in correct:
                 break
-        check("/" in question, f"no division in {MAX_QUESTIONS} questions")
-        step(f"right answers up to a division: Orca says {lines[-1]} and the scores")
+            answer(question, correct)
+        check("." in correct, f"no division with a decimal result in {MAX_QUESTIONS} questions")
+        since = speech.mark()
+        said = answer(question, str(int(float(correct)) + 1))
+        result = re.search(r"正确结果是\s*([^,，.\n]+)", said)
+        check(result, f"Orca said no correct result: {said!r}")
+        check_heard("the correct result", result[1], POINT_SYLLABLE)
+        step(f"a wrong answer to a division: Orca says {lines[-1]} and the scores, and the "
+             f"voice reads the result {result[1]} with its point: {heard(result[1]).strip()}")
+
+        # Right answers until the accuracy has a decimal, heard with its point.
+        while "." not in accuracy_text(right, wrong):
+            question = ask()
+            said = answer(question, correct_answer(question))
+        accuracy = re.search(r"正确率\s*([^,，.\n]+)", said)
+        check(accuracy, f"Orca said no accuracy: {said!r}")
+        check_heard("the accuracy", accuracy[1], POINT_SYLLABLE)
+        step(f"a decimal accuracy: Orca says {accuracy[1]}, which the voice reads "
+             f"{heard(accuracy[1]).strip()}")
 
         # A number too large to read: the message is read out as it appears, although it
         # does not take the focus; Esc closes it, and the corrected answer goes through.
@@ -219,6 +260,16 @@ def run(program, keep=None):
         w.key("Up")
         speech.wait_for(lines[-2], since)
         step("the log box reads its lines in words, the newest first, Up the one before")
+
+        # Nothing Orca said of the window in all the round names a mark. Left out: Orca's
+        # echo of each key the pupil presses, a line ending in a blank, which names the key
+        # (破折号 for the minus key).
+        of_window = "\n".join(line for line in speech.text().splitlines()
+                              if not line.endswith(" "))
+        named = re.findall(MARK_NAME_SYLLABLE, heard(of_window))
+        check(not named and "colon" not in of_window,
+              f"the voice names marks ({named}) in what Orca said: {of_window!r}")
+        step("no mark is named in all that Orca said of the window")
         if keep:
             with open(keep, "w", encoding="utf-8") as kept:
                 kept.write(speech.text())

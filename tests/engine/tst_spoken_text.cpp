@@ -202,6 +202,8 @@ void TestSpokenText::messages_data() {
            "想接着练习，请关掉程序再重新打开";
     QTest::newRow("seconds") << qs(limitMessage(Limit::Seconds))
                              << "用时已经到了上限 三万二千七百六十七 秒，不再计时，你可以接着答题";
+    QTest::newRow("a tooltip") << "请输入您的答案："
+                               << "请输入您的答案";
 }
 
 void TestSpokenText::messages() {

@@ -510,6 +510,9 @@ void TestForm1Behaviour::screenReaderHearsTheRound() {
     Window w;
     QCOMPARE(w.named("lbltime"), QStringLiteral("用时 零秒"));
     QCOMPARE(w.named("lblzql"), QStringLiteral("正确率 百分之零点零零"));
+    // Before a question the answer box says its tooltip, without the colon on screen.
+    const QString prompt = QStringLiteral("请输入您的答案");
+    QCOMPARE(w.described("txtinput"), prompt);
 
     w.ask(7, "*", 3);
     QCOMPARE(w.focus(), QStringLiteral("txtinput"));
@@ -520,7 +523,7 @@ void TestForm1Behaviour::screenReaderHearsTheRound() {
     QCOMPARE(w.described("cmdct"), QStringLiteral("七 乘 三，你的答案 二十，错，正确结果是 二十一，"
                                                   "答对 零 题，答错 一 题，正确率 百分之零"));
     QCOMPARE(w.named("lblfalse"), QStringLiteral("答错题数 一"));
-    QCOMPARE(w.described("txtinput"), QString()); // the question has gone from the screen
+    QCOMPARE(w.described("txtinput"), prompt); // the question has gone from the screen
 
     w.ask(3, "-", 8);
     QCOMPARE(w.described("txtinput"), QStringLiteral("题目 三 减 八"));
@@ -609,7 +612,7 @@ void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn() {
         w.get<QLineEdit>("txtinput")->setText(QStringLiteral("10"));
         QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
         QCOMPARE(w.text("lbltrue"), QStringLiteral("1"));
-        QCOMPARE(w.described("txtinput"), QString());
+        QCOMPARE(w.described("txtinput"), QStringLiteral("请输入您的答案"));
     } else {
         w.ask(1, "+", 2);
         QCOMPARE(w.described("txtinput"), QStringLiteral("题目 一 加 二"));
