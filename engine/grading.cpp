@@ -21,14 +21,6 @@ void countAnswer(QuizState& state, Verdict verdict) {
     counter = atLimit(Limit::AnswerCount, [&] { return checkedIncrement(counter); });
 }
 
-Verdict gradeAnswer(QuizState& state, std::string_view typedText,
-                    const std::function<void(Verdict)>& betweenJudgmentAndCount) {
-    const Verdict verdict = judgeAnswer(state, typedText);
-    betweenJudgmentAndCount(verdict);
-    countAnswer(state, verdict);
-    return verdict;
-}
-
 std::string countText(const QuizState& state, Verdict verdict) {
     return integerText(verdict == Verdict::Right ? state.rightCount : state.wrongCount);
 }

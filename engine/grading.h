@@ -3,7 +3,6 @@
 
 #include "engine/quiz_state.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,12 +21,6 @@ Verdict judgeAnswer(const QuizState& state, std::string_view typedText);
 // The second half: one more right or wrong answer. Throws LimitReached (AnswerCount) when
 // that counter already holds 32767, which then stays as it was.
 void countAnswer(QuizState& state, Verdict verdict);
-
-// Grades one answer: judgment, then whatever must happen between the halves (the answer
-// step writes the log line there), then the count. An error in the judgment stops
-// everything; an error in the count comes after the callback has run.
-Verdict gradeAnswer(QuizState& state, std::string_view typedText,
-                    const std::function<void(Verdict)>& betweenJudgmentAndCount);
 
 // The count that just moved, as its label shows it: rightCount after Right, wrongCount
 // after Wrong.

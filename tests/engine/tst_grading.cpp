@@ -22,7 +22,7 @@ class TestGrading : public QObject {
 private slots:
     void judgment_data();
     void judgment();
-    void gradingRunsTheLineBetweenTheHalves();
+    void judgingThenCounting();
     void countText();
     void accuracyText_data();
     void accuracyText();
@@ -70,19 +70,20 @@ void TestGrading::judgment() {
     QTEST(judgeAnswer(state, utf8(typed)), "verdict");
 }
 
-void TestGrading::gradingRunsTheLineBetweenTheHalves() {
+// Judging changes nothing; counting adds one to the verdict's counter; the question stays
+// for the next answer.
+void TestGrading::judgingThenCounting() {
     QuizState state = stateWithAnswer(10.0f);
-    int countSeenByLine = -1;
-    const Verdict verdict = gradeAnswer(state, "10", [&](Verdict seen) {
-        QCOMPARE(seen, Verdict::Right);
-        countSeenByLine = state.rightCount;
-    });
-    QCOMPARE(verdict, Verdict::Right);
-    QCOMPARE(countSeenByLine, 0);
+    const Verdict right = judgeAnswer(state, "10");
+    QCOMPARE(right, Verdict::Right);
+    QCOMPARE(state.rightCount, 0); // judged, not yet counted
+    countAnswer(state, right);
     QCOMPARE(state.rightCount, 1);
     QCOMPARE(state.wrongCount, 0);
 
-    QCOMPARE(gradeAnswer(state, "", [](Verdict) {}), Verdict::Wrong);
+    const Verdict nothingTyped = judgeAnswer(state, "");
+    QCOMPARE(nothingTyped, Verdict::Wrong);
+    countAnswer(state, nothingTyped);
     QCOMPARE(state.rightCount, 1);
     QCOMPARE(state.wrongCount, 1);
     COMPARE_EXACTLY(state.answer, 10.0f); // the question is not consumed

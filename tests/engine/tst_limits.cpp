@@ -2,7 +2,9 @@
 #include "engine/elapsed_time.h"
 #include "engine/grading.h"
 #include "engine/limits.h"
+#include "engine/results_log.h"
 #include "exact_compare.h"
+#include "fixed_metrics.h"
 #include "quiz_fixtures.h"
 #include "text_helpers.h"
 
@@ -33,7 +35,12 @@ using Step = std::function<void(QuizState&, bool& lineWritten)>;
 
 Step answer(const std::string& typed) {
     return [typed](QuizState& state, bool& lineWritten) {
-        gradeAnswer(state, typed, [&](Verdict) { lineWritten = true; });
+        FixedMetrics metrics;
+        ResultsLog log(metrics);
+        const Verdict verdict = judgeAnswer(state, typed);
+        writeResultLine(log, state, typed, verdict);
+        lineWritten = !log.pieces().empty();
+        countAnswer(state, verdict);
         accuracyText(state);
     };
 }

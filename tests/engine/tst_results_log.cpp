@@ -162,7 +162,9 @@ void TestResultsLog::autoClearEverySixteenAnswersDespiteManualClear() {
     std::vector<std::size_t> linesBeforeAutoClear;
     std::vector<std::size_t> linesAfter;
     for (int answer = 1; answer <= 33; ++answer) {
-        gradeAnswer(state, "10", [&](Verdict v) { writeResultLine(log, state, "10", v); });
+        const Verdict verdict = judgeAnswer(state, "10");
+        writeResultLine(log, state, "10", verdict);
+        countAnswer(state, verdict);
         if (answer == 5)
             clearLog(log);
         if (tallywick::autoClearDue(state)) {

@@ -78,10 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string accuracy;
     bool overflowed = false;
     try {
-        gradeAnswer(state, typed, [&](Verdict verdict) {
-            judged = verdict;
-            writeResultLine(log, state, typed, verdict);
-        });
+        // As the window takes an answer: judged, its line written, counted.
+        judged = judgeAnswer(state, typed);
+        writeResultLine(log, state, typed, *judged);
+        countAnswer(state, *judged);
         accuracy = accuracyText(state);
     } catch (const OverflowError&) {
         overflowed = true;
