@@ -21,8 +21,8 @@ root=$work/root
 dpkg-deb --extract "$package" "$root"
 # Control-flow protection is marked on a program only when every object linked into it
 # has it, the C library's start files included. Debian 12's do not, so no program built on
-# it can have the mark (nor, seen on 2026-12, on Debian 13): there that one item is left
-# out, and said so.
+# it can have the mark (nor on Debian 13 yet): there that one item is left out, and said
+# so.
 hardening=()
 if ! readelf --notes "$(g++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK'; then
     echo "check-package: this C library's start files lack control-flow protection," \
@@ -31,8 +31,8 @@ if ! readelf --notes "$(g++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: I
 fi
 # Branch protection (BTI and PAC) exists only on 64-bit ARM; Debian 13's hardening-check asks
 # for it on every architecture.
-if [[ $(dpkg --print-architecture) != arm64 ]] &&
-    hardening-check --help | grep -q -- --nobranchprotection; then
+if [[ $(dpkg --print-architecture) != arm64 &&
+    $(hardening-check --help 2>&1) == *--nobranchprotection* ]]; then
     echo "check-package: branch protection is for 64-bit ARM only, so it is not required here"
     hardening+=(--nobranchprotection)
 fi

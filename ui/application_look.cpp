@@ -3,13 +3,16 @@
 
 #include "classic_style.h"
 #include "crisp_text.h"
+#include "window_accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QtGlobal>
 
 void applyApplicationLook() {
     QApplication::setStyle(new ClassicStyle); // the application takes ownership
+    QAccessible::installFactory(windowAccessibleFactory);
     // Set before any widget exists, this also spares loading Qt's default face, which
     // nothing would show.
     QApplication::setFont(

@@ -3,8 +3,9 @@
 
 // Gives the application the look Tallywick's window is laid out for: the classic 3-D
 // controls (etched frames with their captions on the line, sunken boxes, raised buttons)
-// and the Song face at 9 points as the default font, for every window, messages included.
-// Call once, before the first widget is created.
+// and the Song face at 9 points as the default font, for every window, messages included;
+// and what the window tells assistive technology (window_accessibility.h). Call once,
+// before the first widget is created.
 void applyApplicationLook();
 
 // Chooses the font database the window is laid out for, before the application object

@@ -3,9 +3,9 @@
 
 #include "command_button.h"
 #include "crisp_text.h"
+#include "error_message.h"
 #include "pictures.h"
 #include "results_log_view.h"
-#include "window_accessibility.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -82,8 +82,8 @@ Form1::Form1(tallywick::RandomSource& random, QWidget* parent)
     setFixedSize(468, 521);
     setFont(windowFont(9, QFont::Normal));
 
-    installWindowAccessibility();
     createControls();
+    errorMessage_ = new ErrorMessage(this, Picture1, frmtime);
     applyDeviceScale();
     applyTabOrder();
     connectEvents();

@@ -4,24 +4,22 @@
 #include "engine/quiz_state.h"
 #include "runtime/random_source.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <string>
 
 class CommandButton;
+class ErrorMessage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMessageBox;
-class QShortcut;
 class QTimer;
 class ResultsLogView;
 
 // Tallywick's one window: the question frame, the results log, the four score frames and
-// the buttons. It owns the quiz state and the log, and its eight handlers are the only
-// place where the controls and the quiz engine meet.
+// the buttons. It owns the quiz state (the log box keeps the log), and its eight handlers
+// are the only place where the controls and the quiz engine meet.
 //
 // The controls keep the names the design gives them: a lower-case prefix for their kind
 // (cmd button, txt text box, lbl label, frm frame) and the pinyin initials of their Chinese
@@ -68,11 +66,6 @@ private:
     // at the failing step; the window stays open and says what happened and what to do,
     // without waiting for an answer. With reportOnce, only the first error is shown.
     bool runEvent(const std::function<void()>& handler, bool* reportOnce = nullptr);
-    void showError(const QString& message);
-    void placeErrorBox();
-    // Closes the error message, when one is open, and gives its carrier its own words back.
-    void closeErrorBox();
-    void restoreErrorCarrier();
 
     // What the pupil hears: a score value's accessible name is its frame's title and the
     // value in words; the question box and the answer box carry the question in words.
@@ -85,13 +78,7 @@ private:
     bool timeLimitReported_ = false;
     bool iconPending_ = true;
     bool frameCentred_ = false;
-    QMessageBox* errorBox_ = nullptr;
-    QShortcut* closeErrorKey_ = nullptr;
-    // The control that had the focus when the error came, which says the message, and what
-    // it said before.
-    QPointer<QWidget> errorCarrier_;
-    QString carrierDescription_;
-    QString errorSpoken_; // the message in words, as the carrier says it
+    ErrorMessage* errorMessage_;
 
     // The controls, in the order they are created, under their designed names.
     QTimer* Timer1;

@@ -6,6 +6,7 @@
 #include "engine/question.h"
 #include "engine/results_log.h"
 #include "engine/spoken_text.h"
+#include "error_message.h"
 #include "form1.h"
 #include "results_log_view.h"
 #include "runtime/number_text.h"
@@ -16,10 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QShortcut>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -39,11 +37,11 @@ void Form1::connectEvents() {
     // moved on.
     connect(cmdct, &QPushButton::clicked, this, [this] {
         if (runEvent([this] { cmdct_Click(); }))
-            closeErrorBox();
+            errorMessage_->close();
     });
     connect(cmdtj, &QPushButton::clicked, this, [this] {
         if (runEvent([this] { cmdtj_Click(); }))
-            closeErrorBox();
+            errorMessage_->close();
     });
     connect(cmdclear, &QPushButton::clicked, this,
             [this] { runEvent([this] { cmdclear_Click(); }); });
@@ -63,7 +61,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (enter || !key->text().isEmpty()) {
             const int keyAscii = enter ? 13 : key->text().at(0).unicode();
             if (runEvent([&] { txtinput_KeyPress(keyAscii); }) && enter)
-                closeErrorBox(); // the answer went through
+                errorMessage_->close(); // the answer went through
         }
     }
     return QWidget::eventFilter(watched, event); // the box still handles every key
@@ -75,71 +73,9 @@ bool Form1::runEvent(const std::function<void()>& handler, bool* reportOnce) {
         return true;
     } catch (const RuntimeError& error) {
         if (!reportOnce || !std::exchange(*reportOnce, true))
-            showError(QString::fromUtf8(error.what()));
+            errorMessage_->show(QString::fromUtf8(error.what()));
         return false;
     }
-}
-
-void Form1::showError(const QString& message) {
-    if (!errorBox_) {
-        // A message beside the quiz, not in its way: no maximise button, and shown without
-        // taking the keyboard from the window, so the next key typed still counts.
-        errorBox_ =
-            new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
-        errorBox_->setObjectName(QStringLiteral("errorBox"));
-        errorBox_->setWindowModality(Qt::NonModal); // which resets the flags, so they come after
-        errorBox_->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
-                                  Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        errorBox_->setAttribute(Qt::WA_ShowWithoutActivating);
-        connect(errorBox_, &QMessageBox::finished, this, &Form1::restoreErrorCarrier);
-        // The box never has the keyboard, so its Esc is the window's.
-        closeErrorKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        connect(closeErrorKey_, &QShortcut::activated, this, &Form1::closeErrorBox);
-    }
-    // The focused control says the message, so a screen reader reads it out at once; so
-    // does the box's text, as a notification. Both in words, without the marks on screen.
-    restoreErrorCarrier();
-    errorSpoken_ = qs(spokenMessage(message.toStdString()));
-    if ((errorCarrier_ = focusWidget())) {
-        carrierDescription_ = errorCarrier_->accessibleDescription();
-        errorCarrier_->setAccessibleDescription(errorSpoken_);
-    }
-    closeErrorKey_->setEnabled(true);
-    errorBox_->setText(message);
-    if (auto* text = errorBox_->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        text->setAccessibleName(errorSpoken_);
-    errorBox_->adjustSize();
-    placeErrorBox();
-    errorBox_->show(); // never exec(): the handler that failed has already ended
-    errorBox_->raise();
-}
-
-// Over the log, left of the score column, so the four score values stay in sight. The
-// box's window frame is taken to be as wide as the window's own.
-void Form1::placeErrorBox() {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize outer = errorBox_->size().grownBy(frame);
-    const QPoint scoresLeft = mapToGlobal(QPoint(frmtime->x(), 0));
-    const QRect log(Picture1->mapToGlobal(QPoint(0, 0)), Picture1->size());
-    constexpr int gap = 8;
-    errorBox_->move(std::min(log.left(), scoresLeft.x() - gap - outer.width()),
-                    log.top() + (log.height() - outer.height()) / 2);
-}
-
-void Form1::closeErrorBox() {
-    if (errorBox_ && errorBox_->isVisible())
-        errorBox_->hide();
-    restoreErrorCarrier();
-}
-
-// Unless a handler has given the carrier new words since.
-void Form1::restoreErrorCarrier() {
-    if (closeErrorKey_)
-        closeErrorKey_->setEnabled(false);
-    if (errorCarrier_ && errorCarrier_->accessibleDescription() == errorSpoken_)
-        errorCarrier_->setAccessibleDescription(carrierDescription_);
-    errorCarrier_ = nullptr;
 }
 
 void Form1::showScore(QLabel* label, const std::string& shown) {

@@ -6,12 +6,6 @@
 ResultsLogAccessible::ResultsLogAccessible(ResultsLogView* view)
     : QAccessibleWidget(view, QAccessible::EditableText) {}
 
-QAccessibleInterface* ResultsLogAccessible::create(const QString& className, QObject* object) {
-    if (className == QLatin1String("ResultsLogView") && object)
-        return new ResultsLogAccessible(static_cast<ResultsLogView*>(object));
-    return nullptr;
-}
-
 const ResultsLogView* ResultsLogAccessible::view() const {
     return static_cast<const ResultsLogView*>(object());
 }

@@ -13,9 +13,6 @@ class ResultsLogAccessible : public QAccessibleWidget, public QAccessibleTextInt
 public:
     explicit ResultsLogAccessible(ResultsLogView* view);
 
-    // For QAccessible::installFactory: this interface for the log box, none for the rest.
-    static QAccessibleInterface* create(const QString& className, QObject* object);
-
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 

@@ -83,10 +83,11 @@ def whole_in_words(number):
 
 def spoken_number(text):
     """A number as the program writes it, in words: -6 负六, 0.44 零点四四. Anything else,
-    sign by sign: 11x 一一x."""
+    sign by sign: -1x 负一x."""
     match = re.fullmatch(r"(-?)(\d{1,4})(?:\.(\d+))?", text)
     if not match:
-        return "".join(DIGIT_WORDS[int(c)] if c.isdigit() else c for c in text)
+        signs = {"-": "负", ".": "点", **{str(digit): DIGIT_WORDS[digit] for digit in range(10)}}
+        return "".join(signs.get(c, c) for c in text)
     words = ("负" if match[1] else "") + whole_in_words(int(match[2]))
     if match[3]:
         words += "点" + "".join(DIGIT_WORDS[int(digit)] for digit in match[3])
