@@ -132,7 +132,7 @@ void Form1::txtinput_KeyPress(int keyAscii) {
 void Form1::cmdtj_Click() {
     const std::string typed = txtinput->text().toStdString();
     const Verdict verdict = judgeAnswer(state_, typed);
-    Picture1->changeLog([&](ResultsLog& log) { writeResultLine(log, state_, typed, verdict); },
+    Picture1->writeLine([&](ResultsLog& log) { writeResultLine(log, state_, typed, verdict); },
                         qs(spokenResult(state_, typed, verdict)));
     countAnswer(state_, verdict);
     showScore(verdict == Verdict::Right ? lbltrue : lblfalse, countText(state_, verdict));
@@ -149,7 +149,7 @@ void Form1::cmdtj_Click() {
 }
 
 void Form1::cmdclear_Click() {
-    Picture1->changeLog(clearLog);
+    Picture1->clear();
     clearQuestion();
     txtinput->setText(QString()); // may switch 提交 on (txtinput_Change), and it stays on
     cmdct->setAccessibleDescription(QString::fromUtf8(SpokenLogCleared));

@@ -20,17 +20,26 @@ ResultsLogView::ResultsLogView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ResultsLogView::changeLog(const std::function<void(tallywick::ResultsLog&)>& change,
+void ResultsLogView::writeLine(const std::function<void(tallywick::ResultsLog&)>& write,
                                const QString& spokenLine) {
-    const QString oldText = spokenText();
+    const QString before = spokenText();
     const std::size_t piecesBefore = log_.pieces().size();
-    change(log_);
-    if (log_.pieces().empty())
-        spokenLines_.clear();
-    else if (log_.pieces().size() > piecesBefore && !spokenLine.isEmpty())
+    write(log_);
+    if (log_.pieces().size() > piecesBefore) // else the full log does not show it
         spokenLines_ << withoutNul(spokenLine);
-    if (spokenText() != oldText) {
-        QAccessibleTextUpdateEvent event(this, 0, oldText, spokenText());
+    showChange(before);
+}
+
+void ResultsLogView::clear() {
+    const QString before = spokenText();
+    tallywick::clearLog(log_);
+    spokenLines_.clear();
+    showChange(before);
+}
+
+void ResultsLogView::showChange(const QString& before) {
+    if (spokenText() != before) {
+        QAccessibleTextUpdateEvent event(this, 0, before, spokenText());
         QAccessible::updateAccessibility(&event);
     }
     moveCaretToLine(spokenLines_.size() - 1); // the newest line, reachable at once

@@ -20,11 +20,13 @@ public:
     explicit ResultsLogView(QWidget* parent = nullptr);
 
     const tallywick::ResultsLog& log() const { return log_; }
-    // Writes to or clears the log with an engine operation, then shows the change. A line
-    // written comes with what a screen reader says for it, kept for as long as the log keeps
-    // the line.
-    void changeLog(const std::function<void(tallywick::ResultsLog&)>& change,
-                   const QString& spokenLine = QString());
+    // Writes an answer's line into the log with an engine operation and shows it. The line
+    // comes with what a screen reader says for it, kept for as long as the log shows some of
+    // the line: none once the log is full.
+    void writeLine(const std::function<void(tallywick::ResultsLog&)>& write,
+                   const QString& spokenLine);
+    // Erases the log.
+    void clear();
     // The log's lines as shown, pieces on one line joined by a space.
     QString logText() const;
     // The log's lines in words, one per answer, joined by newlines.
@@ -39,6 +41,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Tells assistive technology the text changed from before, puts the caret on the newest
+    // line and repaints.
+    void showChange(const QString& before);
     void moveCaretToLine(qsizetype line);
 
     LogMarks marks_;

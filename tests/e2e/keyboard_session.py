@@ -220,6 +220,22 @@ class Window:
         self.x_window = wait_for("the X window", self._x_window)
         self.machine.xdotool("windowactivate", "--sync", self.x_window)
         wait_for("the focus on 出题", lambda: self.focused_name() == "出题")
+        # What the log box says of its text changing, as a screen reader hears of it.
+        self._log_changes = []
+        pyatspi.Registry.registerEventListener(self._heard_change, "object:text-changed")
+
+    def _heard_change(self, event):
+        if event.source is not None and event.source.name == "答题记录":
+            self._log_changes.append((event.type.minor, event.any_data))
+
+    def log_changes(self):
+        """The text-changed events from the log box since the last call: (kind, text)."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        changes, self._log_changes = self._log_changes, []
+        return changes
 
     def _find_app(self):
         if self.process.poll() is not None:
@@ -372,6 +388,7 @@ class Quiz:
             self.wrong += 1
         line = spoken_result(question, typed, correct, want_right)
         cleared = (self.right + self.wrong) % 16 == 0
+        before = self.lines
         self.lines = [] if cleared else self.lines + [line]
         wait_for("the answer counted",
                  lambda: w.value_in("答对题数") == spoken_number(str(self.right))
@@ -379,6 +396,20 @@ class Quiz:
         self.expect_score()
         said = f"{line}，{spoken_score(self.right, self.wrong)}" + ("，记录已清空" if cleared else "")
         check(w.description("出题") == said, f"出题 says {w.description('出题')!r}, not {said!r}")
+        # A screen reader hears of the new line, and of the clear, as they happen.
+        told = "\n".join(before + [line])
+        expected = [("delete", "\n".join(before))] if before else []
+        expected += [("insert", told)] + ([("delete", told)] if cleared else [])
+        changes = []
+
+        def all_told():
+            changes.extend(w.log_changes())
+            return len(changes) >= len(expected)
+        try:
+            wait_for("the log's text-changed events", all_told)
+        except CheckFailed:
+            raise CheckFailed(f"the log told {changes!r}, not {expected!r}")
+        check(changes == expected, f"the log told {changes!r}, not {expected!r}")
         check(w.box_text("题目") == "" and w.box_text("答案") == "", "both boxes emptied")
         check(not w.enabled("提交"), "提交 off after an answer")
         wait_for("the focus back on 出题", lambda: w.focused_name() == "出题")

@@ -200,10 +200,12 @@ void TestCrispText::boldLogTextIsOverstruckOnDenseScreens() {
     QVERIFY(showOn(form, screenOfRow()));
     const QImage empty = shot(picture);
     const tallywick::QuizState state = question(7, "*", 3, 21.0f);
-    picture->changeLog([&](tallywick::ResultsLog& log) {
-        for (int line = 0; line < 16; ++line)
-            tallywick::writeResultLine(log, state, "21", tallywick::Verdict::Right);
-    });
+    for (int line = 0; line < 16; ++line)
+        picture->writeLine(
+            [&](tallywick::ResultsLog& log) {
+                tallywick::writeResultLine(log, state, "21", tallywick::Verdict::Right);
+            },
+            QString());
     const QImage shown = shot(picture);
     const qreal scale = shown.devicePixelRatio();
 

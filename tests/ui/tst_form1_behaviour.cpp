@@ -107,6 +107,14 @@ bool coversScores(Form1& form, const QRect& onScreen) {
     return false;
 }
 
+// The log's lines as a screen reader reads them.
+QStringList heardLog(Window& w) {
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(w.get("Picture1"))->textInterface();
+    const QString all = text->text(0, text->characterCount());
+    return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestForm1Behaviour : public QObject {
@@ -135,10 +143,12 @@ private slots:
     void timerCountsFromTheFirstQuestion();
     void timerKeepsItsPhaseAtLaterQuestions();
     void tooLargeAnswerKeepsTheSession();
+    void errorMessageStaysOutOfTheWay_data();
     void errorMessageStaysOutOfTheWay();
     void qtTextsAreChinese();
     void screenReaderHearsTheRound();
     void logReadsAsTextLineByLine();
+    void logSaysOnlyWhatItShows();
     void errorMessageClosesWhenThePupilMovesOn_data();
     void errorMessageClosesWhenThePupilMovesOn();
     void countAtItsLimit();
@@ -452,10 +462,20 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
     QCOMPARE(w.log(), QStringLiteral("7+3=10 √"));
 }
 
+void TestForm1Behaviour::errorMessageStaysOutOfTheWay_data() {
+    QTest::addColumn<int>("rightCount");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a number too large") << 0 << fortyDigits();
+    QTest::newRow("the answer count full, a wide message") << 32767 << QStringLiteral("10");
+}
+
 void TestForm1Behaviour::errorMessageStaysOutOfTheWay() {
+    QFETCH(int, rightCount);
+    QFETCH(QString, typed);
     Window w;
     w.ask(7, "+", 3);
-    w.typeAndEnter(fortyDigits());
+    w.state().rightCount = static_cast<std::int16_t>(rightCount);
+    w.typeAndEnter(typed);
     QVERIFY(w.errorShown());
     QMessageBox* box = w.errorBox();
 
@@ -556,7 +576,7 @@ void TestForm1Behaviour::logReadsAsTextLineByLine() {
     QAccessibleInterface* log = QAccessible::queryAccessibleInterface(view);
     QCOMPARE(log->role(), QAccessible::EditableText);
     QCOMPARE(log->text(QAccessible::Name), QStringLiteral("答题记录"));
-    QVERIFY(log->state().readOnly && log->state().multiLine);
+    QVERIFY(log->state().readOnly && log->state().multiLine && !log->state().editable);
     QAccessibleTextInterface* text = log->textInterface();
     QVERIFY(text);
     const QString first = QStringLiteral("二 除以 三，你的答案 零点六，错，正确结果是 零点六七");
@@ -578,6 +598,21 @@ void TestForm1Behaviour::logReadsAsTextLineByLine() {
     QCOMPARE(caretLine(), second);
     text->setCursorPosition(3);
     QCOMPARE(caretLine(), first);
+    // Wherever the caret is set in a line, from its first character to its newline, it
+    // stands on that line; and a range of offsets reads exactly those characters.
+    const int secondStart = int(first.size()) + 1;
+    for (int offset : {0, int(first.size()) - 1, int(first.size())}) {
+        text->setCursorPosition(offset);
+        QCOMPARE(caretLine(), first);
+    }
+    for (int offset : {secondStart, secondStart + int(second.size()) - 1}) {
+        text->setCursorPosition(offset);
+        QCOMPARE(caretLine(), second);
+    }
+    QCOMPARE(text->text(secondStart, secondStart + 2), second.left(2));
+    // A magnifier follows the caret to the box.
+    QCOMPARE(text->characterRect(secondStart), log->rect());
+    QVERIFY(!log->rect().isEmpty());
 
     // A pasted NUL is read as the symbol for null, so the rest of the line is read too.
     w.ask(1, "+", 1);
@@ -586,10 +621,25 @@ void TestForm1Behaviour::logReadsAsTextLineByLine() {
     QCOMPARE(caretLine(), QStringLiteral("一 加 一，你的答案 二\u2400五，对"));
 }
 
+// The log reads out the answers it shows, no more: answers too long for one line take two,
+// so eight fill the box, and a ninth is written where nothing of it can be seen.
+void TestForm1Behaviour::logSaysOnlyWhatItShows() {
+    Window w;
+    for (int answer = 1; answer <= 9; ++answer) {
+        w.ask(7, "+", 3);
+        w.typeAndEnter(QStringLiteral("10 and some more"));
+        QCOMPARE(heardLog(w).size(), std::min(answer, 8));
+    }
+    QCOMPARE(w.logLines(), 16);
+}
+
 void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn_data() {
     QTest::addColumn<QString>("step");
     QTest::newRow("Esc") << "Esc";
-    QTest::newRow("an answer goes through") << "answer";
+    QTest::newRow("确定") << "ok";
+    QTest::newRow("its close button") << "close";
+    QTest::newRow("an answer goes through by Enter") << "answer";
+    QTest::newRow("an answer goes through by 提交") << "submit";
     QTest::newRow("a question") << "question";
 }
 
@@ -608,6 +658,16 @@ void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn() {
     if (step == QLatin1String("Esc")) {
         QTest::keyClick(w.get("txtinput"), Qt::Key_Escape);
         QCOMPARE(w.described("txtinput"), QStringLiteral("题目 七 加 三"));
+    } else if (step == QLatin1String("ok")) {
+        QTest::mouseClick(w.errorBox()->button(QMessageBox::Ok), Qt::LeftButton);
+        QCOMPARE(w.described("txtinput"), QStringLiteral("题目 七 加 三"));
+    } else if (step == QLatin1String("close")) {
+        w.errorBox()->close(); // as the close button in its title bar does
+        QCOMPARE(w.described("txtinput"), QStringLiteral("题目 七 加 三"));
+    } else if (step == QLatin1String("submit")) {
+        w.get<QLineEdit>("txtinput")->setText(QStringLiteral("10"));
+        w.click("cmdtj");
+        QCOMPARE(w.text("lbltrue"), QStringLiteral("1"));
     } else if (step == QLatin1String("answer")) {
         w.get<QLineEdit>("txtinput")->setText(QStringLiteral("10"));
         QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
@@ -650,6 +710,10 @@ void TestForm1Behaviour::countAtItsLimit() {
         w.typeAndEnter(QStringLiteral("5"));
     }
     QCOMPARE(w.logLines(), 16);
+    // The answer box keeps each uncounted answer, so the typed text grows and wraps: the
+    // sixteen lines show twelve answers, which are what a screen reader reads.
+    QCOMPARE(w.log().count(QStringLiteral("9-4=")), 12);
+    QCOMPARE(heardLog(w).size(), 12);
     QCOMPARE(w.state().rightCount, 32767);
 }
 

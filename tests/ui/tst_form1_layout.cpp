@@ -265,10 +265,12 @@ void TestForm1Layout::logPaintsKeptLinesInColumns() {
     QCOMPARE(picture->contentsRect().height() / line, 15); // 15 whole lines fit
 
     const tallywick::QuizState state = question(7, "+", 3, 10.0f);
-    picture->changeLog([&](tallywick::ResultsLog& log) {
-        for (int i = 0; i < 16; ++i)
-            tallywick::writeResultLine(log, state, "10", tallywick::Verdict::Right);
-    });
+    for (int i = 0; i < 16; ++i)
+        picture->writeLine(
+            [&](tallywick::ResultsLog& log) {
+                tallywick::writeResultLine(log, state, "10", tallywick::Verdict::Right);
+            },
+            QString());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -293,7 +295,7 @@ void TestForm1Layout::logPaintsKeptLinesInColumns() {
         }
     }
 
-    picture->changeLog(tallywick::clearLog);
+    picture->clear();
     const QImage cleared = picture->grab().toImage();
     QVERIFY(!hasLogText(cleared, QRect(QPoint(0, 0), cleared.size())));
 }
@@ -303,12 +305,14 @@ void TestForm1Layout::marksStandInsideTheirLines() {
     auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
     const int line = picture->fontMetrics().height();
     const int column = picture->fontMetrics().averageCharWidth();
-    picture->changeLog([](tallywick::ResultsLog& log) {
-        for (int i = 0; i < 14; ++i)
-            tallywick::writeResultLine(log, question(7, "+", 3, 10.0f), i % 7 == 6 ? "9" : "10",
-                                       i % 7 == 6 ? tallywick::Verdict::Wrong
-                                                  : tallywick::Verdict::Right);
-    });
+    for (int i = 0; i < 14; ++i)
+        picture->writeLine(
+            [&](tallywick::ResultsLog& log) {
+                tallywick::writeResultLine(log, question(7, "+", 3, 10.0f), i % 7 == 6 ? "9" : "10",
+                                           i % 7 == 6 ? tallywick::Verdict::Wrong
+                                                      : tallywick::Verdict::Right);
+            },
+            QString());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage image = shot(picture);
@@ -363,10 +367,12 @@ void TestForm1Layout::typedTextShowsLeftToRight() {
     const auto firstLine = [this](const std::string& text) {
         Form1 form(noQuestions);
         auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
-        picture->changeLog([&](tallywick::ResultsLog& log) {
-            tallywick::writeResultLine(log, question(7, "+", 3, 10.0f), text,
-                                       tallywick::Verdict::Right);
-        });
+        picture->writeLine(
+            [&](tallywick::ResultsLog& log) {
+                tallywick::writeResultLine(log, question(7, "+", 3, 10.0f), text,
+                                           tallywick::Verdict::Right);
+            },
+            QString());
         const QRect line(picture->contentsRect().topLeft(),
                          QSize(96, picture->fontMetrics().height()));
         return shot(picture).copy(devicePixels(line, picture->devicePixelRatioF()));
