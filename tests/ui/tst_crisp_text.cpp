@@ -124,6 +124,7 @@ void TestCrispText::windowFollowsItsScreen() {
         QSKIP("one screen: nothing to move between");
     Form1 form(noQuestions);
     auto* value = form.findChild<QLabel*>(QStringLiteral("lbltrue"));
+    auto* button = form.findChild<QWidget*>(QStringLiteral("cmdct")); // the window's own font
     auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
     auto* banner = form.findChild<QLabel*>(QStringLiteral("Image1"));
     // Where it opens, the primary screen at 1x, then 2x, 1.5x, 1x, and up again.
@@ -150,10 +151,21 @@ void TestCrispText::windowFollowsItsScreen() {
         const qreal scale = screen->devicePixelRatio();
         const QString where = QStringLiteral("at %1").arg(scale);
         const qsizetype colours = coloursAround(shot(value), QColor(0x0000FF)).size();
-        if (scale < 2.0)
+        // Inside the button's border, its caption on the button's face.
+        const QImage whole = shot(button);
+        const int border = qCeil(4 * scale);
+        const QImage face = whole.copy(whole.rect().adjusted(border, border, -border, -border));
+        const qsizetype captionColours =
+            coloursAround(face, button->palette().color(QPalette::ButtonText)).size();
+        if (scale < 2.0) {
             QVERIFY2(colours == 2, qPrintable(where + QStringLiteral(": %1").arg(colours)));
-        else
+            QVERIFY2(captionColours == 2,
+                     qPrintable(where + QStringLiteral(", 出题: %1").arg(captionColours)));
+        } else {
             QVERIFY2(colours > 2, qPrintable(where + QStringLiteral(": %1").arg(colours)));
+            QVERIFY2(captionColours > 2,
+                     qPrintable(where + QStringLiteral(", 出题: %1").arg(captionColours)));
+        }
 
         // The pictures as drawn, where a device pixel is a whole picture pixel.
         if (scale != 1.0 && scale != 2.0)

@@ -308,6 +308,11 @@ void TestForm1Behaviour::keypadEnterGradesToo() {
     QTest::keyClicks(w.get("txtinput"), QStringLiteral("6"));
     QTest::keyClick(w.get("txtinput"), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(w.text("lbltrue"), QStringLiteral("1"));
+    // On a focused button too, as Enter does.
+    QCOMPARE(w.focus(), QStringLiteral("cmdct"));
+    w.random.queueQuestion(5, "+", 4);
+    QTest::keyClick(w.get("cmdct"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(w.text("txtct"), QStringLiteral("5+4"));
 }
 
 void TestForm1Behaviour::keyboardOnlyRound() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_look.h"
+#include "crisp_text.h"
 #include "engine/results_log.h"
 #include "form1.h"
 #include "ink.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
@@ -106,6 +108,7 @@ private slots:
     void sunkenBordersInTheirColours();
     void focusedLogShowsItsFocus();
     void assistiveTechnologyReadsWhatIsShown();
+    void messagesInTheWindowsFace();
 
 private:
     ScriptedRandom noQuestions; // nothing here asks a question
@@ -491,11 +494,41 @@ void TestForm1Layout::assistiveTechnologyReadsWhatIsShown() {
     QAccessibleInterface* accuracy = QAccessible::queryAccessibleInterface(value);
     QCOMPARE(accuracy->text(QAccessible::Name), QStringLiteral("正确率 百分之零点零零"));
     QCOMPARE(accuracy->parent()->text(QAccessible::Name), QStringLiteral("正确率"));
+    // The banner is a picture of the program's name, and is read as that name.
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(QStringLiteral("Image1")))
+            ->text(QAccessible::Name),
+        QStringLiteral("Tallywick"));
 
     for (const char* box : {"txtct", "txtinput"}) {
         QWidget* widget = form.findChild<QWidget*>(QLatin1String(box));
         QVERIFY(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty());
     }
+}
+
+// The error message, tooltips and menus are windows of their own, in the application's
+// font: the window's face at 9 points, crisp below two device pixels as the window's own
+// text is (strokes in the full colour, nothing else), antialiased from two.
+void TestForm1Layout::messagesInTheWindowsFace() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tallywick"),
+                    QStringLiteral("请把答案改一改，再按回车或“提交”。"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QCOMPARE(text->font().family(), songFont(9, QFont::Normal).family());
+    QCOMPARE(text->font().pixelSize(), 12);
+    const QImage image = shot(text);
+    const QColor ink = text->palette().color(QPalette::WindowText);
+    const QColor field = text->palette().color(QPalette::Window);
+    QVERIFY(pixelsOfColour(image, image.rect(), ink) >= 20);
+    qsizetype blends = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            blends += image.pixel(x, y) != ink.rgb() && image.pixel(x, y) != field.rgb();
+    if (text->devicePixelRatioF() < 2.0)
+        QCOMPARE(blends, 0);
+    else
+        QVERIFY(blends > 0);
 }
 
 QTEST_MAIN(TestForm1Layout)
