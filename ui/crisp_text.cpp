@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crisp_text.h"
 
-#include "engine/results_log.h"
+#include "startup_failure.h"
 
 #include <QColor>
 #include <QFontDatabase>
@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -41,11 +40,9 @@ QString songFamily() {
         // Without it, Chinese text may come out as boxes; say once what would mend that.
         const bool anyChinese =
             !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
-        std::fprintf(stderr,
-                     "Tallywick: 缺少中文字体 AR PL UMing CN，%s请安装 Debian 软件包 "
-                     "fonts-arphic-uming。 (the Chinese face AR PL UMing CN is missing: "
-                     "install the Debian package fonts-arphic-uming)\n",
-                     anyChinese ? "界面改用其他字体；" : "中文会显示成方框；");
+        reportMissingPackage("缺少中文字体 AR PL UMing CN",
+                             anyChinese ? "界面改用其他字体；" : "中文会显示成方框；",
+                             "the Chinese face AR PL UMing CN is", "fonts-arphic-uming");
 #endif
         return QString(); // the platform's default face and its own fallbacks
     }();
@@ -128,37 +125,34 @@ void OverstrikeEffect::draw(QPainter* painter) {
     const QPixmap drawn = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
     if (drawn.isNull())
         return;
-    const qreal scale = deviceScale(drawn);
     painter->drawPixmap(offset, drawn);
-    if (scale <= 1.0)
+    const qreal shift = overstrikeShift(font_, deviceScale(drawn));
+    if (shift == 0.0)
         return;
     painter->save();
     const QSizeF size = drawn.deviceIndependentSize();
-    // Inside the border, and a device pixel further from its left edge, which the second
-    // stroke would otherwise thicken.
+    // Inside the border, and one shift further from its left edge, which the second stroke
+    // would otherwise thicken.
     painter->setClipRect(
-        QRectF(offset, size).adjusted(border_ + 1.0 / scale, border_, -border_, -border_));
+        QRectF(offset, size).adjusted(border_ + shift, border_, -border_, -border_));
     painter->setCompositionMode(QPainter::CompositionMode_Darken);
-    painter->drawPixmap(QPointF(offset) + QPointF(1.0 / scale, 0), drawn);
+    painter->drawPixmap(QPointF(offset) + QPointF(shift, 0), drawn);
     painter->restore();
 }
 
-void LogMarks::draw(QPainter& painter, const QRect& cell, const QString& mark, const QFont& font,
-                    const QColor& colour) {
+void LogMarks::draw(QPainter& painter, const QRect& cell, const QSizeF& room, const QString& mark,
+                    const QFont& font, const QColor& colour) {
     const qreal scale = deviceScale(*painter.device());
-    const QString key = QStringLiteral("%1|%2x%3|%4|%5|%6")
+    const QString key = QStringLiteral("%1|%2x%3|%4x%5|%6|%7|%8")
                             .arg(mark)
                             .arg(cell.width())
                             .arg(cell.height())
+                            .arg(room.width())
+                            .arg(room.height())
                             .arg(font.key(), colour.name())
                             .arg(scale);
     QImage& image = images_[key];
     if (image.isNull()) {
-        // A free row above every mark keeps a column of ticks apart. The tick may reach
-        // into the next column, which on its line stays empty; the cross may not, since the
-        // correct result follows it there.
-        const bool tick = mark.toStdString() == tallywick::RightMark;
-        const QSizeF room(tick ? cell.width() * 3 / 2 : cell.width() - 2, cell.height() - 1);
         QFont sized = font;
         for (int pixels = 2 * font.pixelSize(); pixels > 1; --pixels) {
             sized.setPixelSize(pixels);

@@ -63,28 +63,33 @@ void drawOverstruck(QPainter& painter, Draw draw);
 QString asTyped(QString text);
 QString withoutNul(QString text);
 
-// Overstrikes the text of a widget that draws its own text: the widget is drawn, then drawn
-// again one device pixel to the right inside its border, the darker pixel winning, which
-// thickens dark text on a light field and nothing else. It does nothing at one device pixel.
+// Overstrikes the text of a widget that draws its own text in font: the widget is drawn,
+// then drawn again overstrikeShift() to the right inside its border, the darker pixel
+// winning, which thickens dark text on a light field and nothing else. Where the shift is
+// 0 it draws the widget once, as it is.
 class OverstrikeEffect : public QGraphicsEffect {
     Q_OBJECT
 
 public:
-    OverstrikeEffect(int border, QObject* parent)
+    OverstrikeEffect(const QFont& font, int border, QObject* parent)
         : QGraphicsEffect(parent)
+        , font_(font)
         , border_(border) {}
 
 protected:
     void draw(QPainter* painter) override;
 
 private:
+    QFont font_;
     int border_; // logical pixels left alone at each edge
 };
 
 class LogMarks {
 public:
-    void draw(QPainter& painter, const QRect& cell, const QString& mark, const QFont& font,
-              const QColor& colour);
+    // Draws mark centred in cell, below its free top row, at the largest size whose ink fits
+    // room (which may reach past the cell).
+    void draw(QPainter& painter, const QRect& cell, const QSizeF& room, const QString& mark,
+              const QFont& font, const QColor& colour);
 
 private:
     QHash<QString, QImage> images_; // by mark, cell, face, colour and scale

@@ -25,10 +25,12 @@ void Form1::applyDeviceScale() {
     for (QWidget* widget : std::as_const(widgets))
         if (widget->testAttribute(Qt::WA_SetFont))
             widget->setFont(crispFont(widget->font(), scale)); // the same font changes nothing
-    const bool overstruck = overstrikeShift(txtct->font(), scale) != 0.0;
-    for (QLineEdit* box : {txtct, txtinput}) // they draw their own text: see OverstrikeEffect
+    for (QLineEdit* box : {txtct, txtinput}) { // they draw their own text: see OverstrikeEffect
+        const bool overstruck = overstrikeShift(box->font(), scale) != 0.0;
         if (overstruck != (box->graphicsEffect() != nullptr))
-            box->setGraphicsEffect(overstruck ? new OverstrikeEffect(2, box) : nullptr);
+            box->setGraphicsEffect(overstruck ? new OverstrikeEffect(box->font(), 2, box)
+                                              : nullptr);
+    }
     const QImage banner = pictures::load(u"banner", pictures::BannerSize, scale);
     if (Image1->pixmap().isNull() ||
         Image1->pixmap().devicePixelRatio() != banner.devicePixelRatio())

@@ -44,10 +44,8 @@ int main(int argc, char* argv[]) {
     [[maybe_unused]] const bool qtTextsInChinese = loadQtChineseTexts(app);
 #ifndef Q_OS_WIN // on Windows they come with the program, and a message has nowhere to go
     if (!qtTextsInChinese)
-        std::fprintf(stderr,
-                     "Tallywick: 找不到 Qt 的中文翻译，按钮和菜单会显示英文。请安装 Debian 软件包 "
-                     "qt6-translations-l10n。 (Qt's Chinese translations are missing: "
-                     "install the Debian package qt6-translations-l10n)\n");
+        reportMissingPackage("找不到 Qt 的中文翻译", "按钮和菜单会显示英文。",
+                             "Qt's Chinese translations are", "qt6-translations-l10n");
 #endif
     applyApplicationLook();
     tallywick::ClockSeededRandom random;

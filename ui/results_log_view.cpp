@@ -126,13 +126,19 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
     for (const tallywick::PlacedText& piece : log_.pieces()) {
         const QPoint topLeft = area.topLeft() + QPoint(piece.x, piece.y);
         const QString text = QString::fromStdString(piece.text);
-        if (tallywick::isMark(piece.text))
-            marks_.draw(painter, QRect(topLeft, QSize(cellWidth, metrics.height())), text, font(),
-                        palette().color(QPalette::WindowText));
-        else
+        if (tallywick::isMark(piece.text)) {
+            // A free row above every mark keeps a column of ticks apart. The tick may reach
+            // into the next column, which on its line stays empty; the cross may not, since
+            // the correct result follows it there.
+            const bool tick = piece.text == tallywick::RightMark;
+            const QSizeF room(tick ? cellWidth * 3 / 2 : cellWidth - 2, metrics.height() - 1);
+            marks_.draw(painter, QRect(topLeft, QSize(cellWidth, metrics.height())), room, text,
+                        font(), palette().color(QPalette::WindowText));
+        } else {
             drawOverstruck(painter, [&] {
-                painter.drawText(topLeft + QPoint(0, metrics.ascent()), asTyped(text));
+                painter.drawText(topLeft + QPoint(0, metrics.ascent()), withoutNul(asTyped(text)));
             });
+        }
     }
 
     if (hasFocus()) {

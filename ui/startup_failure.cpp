@@ -12,6 +12,14 @@
 #include <windows.h>
 #endif
 
+void reportMissingPackage(const char* missingZh, const char* meanwhileZh, const char* missingEn,
+                          const char* package) {
+    std::fprintf(stderr,
+                 "Tallywick: %s，%s请安装 Debian 软件包 %s。 (%s missing: install the Debian "
+                 "package %s)\n",
+                 missingZh, meanwhileZh, package, missingEn, package);
+}
+
 void reportStartupFailure(const QString& reason) {
     const QString said = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
 #ifdef Q_OS_WIN

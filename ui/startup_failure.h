@@ -3,6 +3,14 @@
 
 class QString;
 
+// Says on standard error, in Chinese and in English, that a Debian package the program does
+// better with is missing and what the pupil sees meanwhile:
+//   Tallywick: <missingZh>，<meanwhileZh>请安装 Debian 软件包 <package>。
+//   (<missingEn> missing: install the Debian package <package>)
+// The program runs on without it.
+void reportMissingPackage(const char* missingZh, const char* meanwhileZh, const char* missingEn,
+                          const char* package);
+
 // Tells the user, in Chinese, that the window could not open and why, then ends the program
 // with a failure status. On Linux that is one line on standard error (no display, say); a
 // Windows program has no console, so there it is a message box, and the same text goes to

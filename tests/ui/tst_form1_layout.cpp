@@ -360,6 +360,9 @@ void TestForm1Layout::typedTextShowsLeftToRight_data() {
     QTest::newRow("right-to-left mark, negative") << QStringLiteral("\u200F-5") << "-5";
     QTest::newRow("right-to-left override") << QStringLiteral("\u202E10") << "10";
     QTest::newRow("right-to-left isolate") << QStringLiteral("\u2067-5\u2069") << "-5";
+    // A pasted NUL, which would otherwise show as nothing at all, shows as the symbol for
+    // null, as a screen reader reads it.
+    QTest::newRow("NUL") << QString::fromUtf16(u"2\u00005", 3) << QStringLiteral("2\u24005");
 }
 
 void TestForm1Layout::typedTextShowsLeftToRight() {
