@@ -3,7 +3,8 @@
 # Writes resource script lines that hold an ICO file as a Windows icon group: the group
 # directory as resource <group id> of type RT_GROUP_ICON (14), and each image as its own
 # resource of type RT_ICON (3), numbered from <first image id> in the file's order.
-# windres's own ICON statement numbers the images from 1, whatever the design says.
+# windres's own ICON statement numbers the images from 1, not from the ids Tallywick.exe has
+# always carried.
 function(tallywick_icon_resources ico output group_id first_id)
     file(READ ${ico} hex HEX)
     # Little-endian fields of the ICO, by byte offset.

@@ -105,8 +105,7 @@ qreal overstrikeShift(const QFont& font, qreal scale) {
 }
 
 // The marks are listed by hand: Qt::TextForceLeftToRight only sets the direction of the
-// paragraph, and the marks inside it still turn runs round (tried: each of the log's
-// left-to-right tests fails with it).
+// paragraph, and the marks inside it still turn runs round.
 QString asTyped(QString text) {
     text.removeIf([](QChar c) {
         const char16_t u = c.unicode();

@@ -21,10 +21,10 @@ class ResultsLogView;
 // the buttons. It owns the quiz state (the log box keeps the log), and its eight handlers
 // are the only place where the controls and the quiz engine meet.
 //
-// The controls keep the names the design gives them: a lower-case prefix for their kind
-// (cmd button, txt text box, lbl label, frm frame) and the pinyin initials of their Chinese
-// caption, as in cmdtj from 提交 (tí jiāo) and lblzql from 正确率 (zhèng què lǜ). Label1,
-// Label3, Picture1, Image1 and Timer1 keep their default names.
+// The controls' names follow one scheme: a lower-case prefix for their kind (cmd button,
+// txt text box, lbl label, frm frame) and the pinyin initials of their Chinese caption, as in cmdtj
+// from 提交 (tí jiāo) and lblzql from 正确率 (zhèng què lǜ). Label1, Label3, Picture1, Image1 and
+// Timer1 keep their default names.
 class Form1 : public QWidget {
     Q_OBJECT
 
