@@ -92,20 +92,6 @@ void ResultsLogView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-QString ResultsLogView::logText() const {
-    QStringList lines;
-    int lineTop = -1;
-    for (const tallywick::PlacedText& piece : log_.pieces()) {
-        const QString text = withoutNul(QString::fromStdString(piece.text));
-        if (piece.y != lineTop || lines.isEmpty())
-            lines << text;
-        else
-            lines.last() += QLatin1Char(' ') + text;
-        lineTop = piece.y;
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 void ResultsLogView::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     log_.setVisibleHeight(contentsRect().height());

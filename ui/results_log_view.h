@@ -19,7 +19,6 @@ class ResultsLogView : public QFrame {
 public:
     explicit ResultsLogView(QWidget* parent = nullptr);
 
-    const tallywick::ResultsLog& log() const { return log_; }
     // Writes an answer's line into the log with an engine operation and shows it. The line
     // comes with what a screen reader says for it, kept for as long as the log shows some of
     // the line: none once the log is full.
@@ -27,8 +26,6 @@ public:
                    const QString& spokenLine);
     // Erases the log.
     void clear();
-    // The log's lines as shown, pieces on one line joined by a space.
-    QString logText() const;
     // The log's lines in words, one per answer, joined by newlines.
     QString spokenText() const { return spokenLines_.join(QLatin1Char('\n')); }
     // Where the caret stands in spokenText(): at the start of its line.

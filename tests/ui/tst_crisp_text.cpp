@@ -8,6 +8,7 @@
 #include "ink.h"
 #include "pictures.h"
 #include "platform_report.h"
+#include "qt_text_metrics.h"
 #include "quiz_fixtures.h"
 #include "results_log_view.h"
 #include "scripted_random.h"
@@ -227,7 +228,13 @@ void TestCrispText::boldLogTextIsOverstruckOnDenseScreens() {
     painter.setPen(picture->palette().color(QPalette::WindowText));
     painter.setClipRect(picture->contentsRect());
     const QFontMetrics metrics = picture->fontMetrics();
-    for (const tallywick::PlacedText& piece : picture->log().pieces())
+    // Where the engine places the lines in the box's font.
+    const QtTextMetrics logMetrics(*picture);
+    tallywick::ResultsLog log(logMetrics);
+    log.setVisibleHeight(picture->contentsRect().height());
+    for (int line = 0; line < 16; ++line)
+        tallywick::writeResultLine(log, state, "21", tallywick::Verdict::Right);
+    for (const tallywick::PlacedText& piece : log.pieces())
         if (!tallywick::isMark(piece.text))
             drawOverstruck(painter, [&] {
                 painter.drawText(picture->contentsRect().topLeft() +
@@ -236,7 +243,7 @@ void TestCrispText::boldLogTextIsOverstruckOnDenseScreens() {
             });
     painter.end();
     // Left of the marks' column, the whole box height, border included.
-    const int markColumn = picture->log().pieces().at(1).x;
+    const int markColumn = log.pieces().at(1).x;
     const QRect text(QPoint(0, 0), QSize(int((picture->contentsRect().left() + markColumn) * scale),
                                          shown.height()));
     QVERIFY(shown.copy(text) == expected.copy(text));

@@ -64,8 +64,28 @@ public:
     QString described(const char* name) { return get(name)->accessibleDescription(); }
     QString named(const char* name) { return get(name)->accessibleName(); }
     QString focus() { return QApplication::focusWidget()->objectName(); }
-    QString log() { return get<ResultsLogView>("Picture1")->logText(); }
-    int logLines() { return log().isEmpty() ? 0 : int(log().count(QLatin1Char('\n'))) + 1; }
+    // The log's lines as a screen reader reads them, one per answer the log shows.
+    QStringList heardLog() {
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(get("Picture1"))->textInterface();
+        const QString all = text->text(0, text->characterCount());
+        return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
+    }
+    int logLines() { return int(heardLog().size()); }
+    // The log box as shown, and as a box of its own shows the same answers written by the
+    // engine: the window must pass each answer to the log as typed, with its verdict.
+    QImage logShown() {
+        return get("Picture1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage logShowing(const std::function<void(tallywick::ResultsLog&)>& write) {
+        auto* shown = get<ResultsLogView>("Picture1");
+        ResultsLogView expected;
+        expected.setFont(shown->font());
+        expected.setPalette(shown->palette());
+        expected.resize(shown->size());
+        expected.writeLine(write, QString());
+        return expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     tallywick::QuizState& state() { return form.quizState(); }
     QTimer* timer() { return get<QTimer>("Timer1"); }
     QMessageBox* errorBox() { return form.findChild<QMessageBox*>(QStringLiteral("errorBox")); }
@@ -105,14 +125,6 @@ bool coversScores(Form1& form, const QRect& onScreen) {
             return true;
     }
     return false;
-}
-
-// The log's lines as a screen reader reads them.
-QStringList heardLog(Window& w) {
-    QAccessibleTextInterface* text =
-        QAccessible::queryAccessibleInterface(w.get("Picture1"))->textInterface();
-    const QString all = text->text(0, text->characterCount());
-    return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -213,31 +225,20 @@ void TestForm1Behaviour::answers_data() {
     QTest::addColumn<int>("num1");
     QTest::addColumn<QString>("op");
     QTest::addColumn<int>("num2");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("line"); // as the log reads it: right when it ends in √
+    QTest::addColumn<QString>("typed"); // logged as typed
+    QTest::addColumn<bool>("right");
 
-    QTest::newRow("right") << 7 << "+" << 3 << "10"
-                           << "7+3=10 √";
-    QTest::newRow("wrong") << 7 << "+" << 3 << "11"
-                           << "7+3=11 × 正确结果为：10";
-    QTest::newRow("trailing text") << 7 << "+" << 3 << "10abc"
-                                   << "7+3=10abc √";
-    QTest::newRow("full width") << 7 << "+" << 3 << "１０"
-                                << "7+3=１０ √";
-    QTest::newRow("tie to even") << 1 << "/" << 8 << "0.12"
-                                 << "1/8=0.12 √";
-    QTest::newRow("not the tie's other side") << 1 << "/" << 8 << "0.13"
-                                              << "1/8=0.13 × 正确结果为：0.12";
-    QTest::newRow("ideographic full stop") << 1 << "/" << 2 << "0。5"
-                                           << "1/2=0。5 √";
-    QTest::newRow("full width, ideographic stop") << 2 << "/" << 3 << "０。６７"
-                                                  << "2/3=０。６７ √";
-    QTest::newRow("negative") << 3 << "-" << 8 << "-5"
-                              << "3-8=-5 √";
-    QTest::newRow("blanks logged as typed") << 7 << "+" << 3 << " 10 "
-                                            << "7+3= 10  √";
-    QTest::newRow("every full-width digit") << 9 << "*" << 9 << "８１"
-                                            << "9*9=８１ √";
+    QTest::newRow("right") << 7 << "+" << 3 << "10" << true;
+    QTest::newRow("wrong") << 7 << "+" << 3 << "11" << false;
+    QTest::newRow("trailing text") << 7 << "+" << 3 << "10abc" << true;
+    QTest::newRow("full width") << 7 << "+" << 3 << "１０" << true;
+    QTest::newRow("tie to even") << 1 << "/" << 8 << "0.12" << true;
+    QTest::newRow("not the tie's other side") << 1 << "/" << 8 << "0.13" << false;
+    QTest::newRow("ideographic full stop") << 1 << "/" << 2 << "0。5" << true;
+    QTest::newRow("full width, ideographic stop") << 2 << "/" << 3 << "０。６７" << true;
+    QTest::newRow("negative") << 3 << "-" << 8 << "-5" << true;
+    QTest::newRow("blanks logged as typed") << 7 << "+" << 3 << " 10 " << true;
+    QTest::newRow("every full-width digit") << 9 << "*" << 9 << "８１" << true;
 }
 
 void TestForm1Behaviour::answers() {
@@ -245,8 +246,7 @@ void TestForm1Behaviour::answers() {
     QFETCH(QString, op);
     QFETCH(int, num2);
     QFETCH(QString, typed);
-    QFETCH(QString, line);
-    const bool right = line.endsWith(QStringLiteral("√"));
+    QFETCH(bool, right);
 
     Window w;
     w.ask(num1, qPrintable(op), num2);
@@ -255,7 +255,11 @@ void TestForm1Behaviour::answers() {
     QCOMPARE(w.text("lbltrue"), right ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(w.text("lblfalse"), right ? QStringLiteral("0") : QStringLiteral("1"));
     QCOMPARE(w.text("lblzql"), right ? QStringLiteral("100%") : QStringLiteral("0%"));
-    QCOMPARE(w.log(), line);
+    const tallywick::QuizState asked = w.state();
+    QCOMPARE(w.logShown(), w.logShowing([&](tallywick::ResultsLog& log) {
+        tallywick::writeResultLine(log, asked, typed.toStdString(),
+                                   right ? tallywick::Verdict::Right : tallywick::Verdict::Wrong);
+    }));
     QCOMPARE(w.text("txtct"), QString());
     QCOMPARE(w.text("txtinput"), QString());
     QVERIFY(!w.submitOn());
@@ -290,7 +294,7 @@ void TestForm1Behaviour::enterGradesEvenWhileSubmitIsOff() {
     QTest::mouseClick(w.get("txtinput"), Qt::LeftButton);
     QVERIFY(!w.submitOn());
     QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
-    QCOMPARE(w.log(), QStringLiteral("00= √"));
+    QCOMPARE(w.heardLog(), QStringList{QStringLiteral("还没有题目，你的答案 空，对")});
     QCOMPARE(w.text("lbltrue"), QStringLiteral("1"));
     QVERIFY(!w.timer()->isActive());
 
@@ -299,7 +303,7 @@ void TestForm1Behaviour::enterGradesEvenWhileSubmitIsOff() {
     w.typeAndEnter(QStringLiteral("8"));
     QTest::mouseClick(w.get("txtinput"), Qt::LeftButton);
     QTest::keyClick(w.get("txtinput"), Qt::Key_Return);
-    QCOMPARE(w.log().split(QLatin1Char('\n')).last(), QStringLiteral("4+4= × 正确结果为：8"));
+    QCOMPARE(w.heardLog().last(), QStringLiteral("四 加 四，你的答案 空，错，正确结果是 八"));
 }
 
 void TestForm1Behaviour::keypadEnterGradesToo() {
@@ -329,7 +333,10 @@ void TestForm1Behaviour::keyboardOnlyRound() {
     QCOMPARE(w.text("lbltrue"), QStringLiteral("2"));
     QCOMPARE(w.text("lblfalse"), QStringLiteral("1"));
     QCOMPARE(w.text("lblzql"), QStringLiteral("66.7%"));
-    QCOMPARE(w.log(), QStringLiteral("7+3=10 √\n2/3=0.6 × 正确结果为：0.67\n3-8=-5 √"));
+    QCOMPARE(w.heardLog(),
+             (QStringList{QStringLiteral("七 加 三，你的答案 十，对"),
+                          QStringLiteral("二 除以 三，你的答案 零点六，错，正确结果是 零点六七"),
+                          QStringLiteral("三 减 八，你的答案 负五，对")}));
     QCOMPARE(w.focus(), QStringLiteral("cmdct"));
 }
 
@@ -341,7 +348,7 @@ void TestForm1Behaviour::spaceClicksAFocusedButton() {
     QTest::keyClicks(w.get("txtinput"), QStringLiteral("1"));
     w.get("cmdtj")->setFocus();
     QTest::keyClick(w.get("cmdtj"), Qt::Key_Space);
-    QCOMPARE(w.log(), QStringLiteral("1*1=1 √"));
+    QCOMPARE(w.heardLog(), QStringList{QStringLiteral("一 乘 一，你的答案 一，对")});
 }
 
 void TestForm1Behaviour::clear_data() {
@@ -404,7 +411,7 @@ void TestForm1Behaviour::automaticClearEverySixteenAnswers() {
 
     w.ask(1, "+", 1);
     w.typeAndEnter(QStringLiteral("2"));
-    QCOMPARE(w.log(), QStringLiteral("1+1=2 √"));
+    QCOMPARE(w.heardLog(), QStringList{QStringLiteral("一 加 一，你的答案 二，对")});
 }
 
 void TestForm1Behaviour::timerCountsFromTheFirstQuestion() {
@@ -464,7 +471,7 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
     w.get<QLineEdit>("txtinput")->clear();
     w.typeAndEnter(QStringLiteral("10"));
     QCOMPARE(w.text("lbltrue"), QStringLiteral("1"));
-    QCOMPARE(w.log(), QStringLiteral("7+3=10 √"));
+    QCOMPARE(w.heardLog(), QStringList{QStringLiteral("七 加 三，你的答案 十，对")});
 }
 
 void TestForm1Behaviour::errorMessageStaysOutOfTheWay_data() {
@@ -630,12 +637,14 @@ void TestForm1Behaviour::logReadsAsTextLineByLine() {
 // so eight fill the box, and a ninth is written where nothing of it can be seen.
 void TestForm1Behaviour::logSaysOnlyWhatItShows() {
     Window w;
+    QImage shown;
     for (int answer = 1; answer <= 9; ++answer) {
         w.ask(7, "+", 3);
         w.typeAndEnter(QStringLiteral("10 and some more"));
-        QCOMPARE(heardLog(w).size(), std::min(answer, 8));
+        QCOMPARE(w.heardLog().size(), std::min(answer, 8));
+        QVERIFY(answer < 9 || w.logShown() == shown); // the ninth shows nothing
+        shown = w.logShown();
     }
-    QCOMPARE(w.logLines(), 16);
 }
 
 void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn_data() {
@@ -696,7 +705,8 @@ void TestForm1Behaviour::countAtItsLimit() {
 
     QVERIFY(w.errorShown());
     QCOMPARE(w.errorBox()->text(), message(tallywick::Limit::AnswerCount));
-    QCOMPARE(w.log(), QStringLiteral("7+3=10 √")); // written before the count failed
+    // written before the count failed
+    QCOMPARE(w.heardLog(), QStringList{QStringLiteral("七 加 三，你的答案 十，对")});
     QCOMPARE(w.state().rightCount, 32767);
     QCOMPARE(w.text("lbltrue"), QStringLiteral("0"));
     QCOMPARE(w.text("lblzql"), QStringLiteral("0.00%"));
@@ -714,11 +724,15 @@ void TestForm1Behaviour::countAtItsLimit() {
         w.get<QLineEdit>("txtinput")->setFocus();
         w.typeAndEnter(QStringLiteral("5"));
     }
-    QCOMPARE(w.logLines(), 16);
     // The answer box keeps each uncounted answer, so the typed text grows and wraps: the
-    // sixteen lines show twelve answers, which are what a screen reader reads.
-    QCOMPARE(w.log().count(QStringLiteral("9-4=")), 12);
-    QCOMPARE(heardLog(w).size(), 12);
+    // sixteen lines show twelve answers, which are what a screen reader reads, and one more
+    // shows nothing.
+    QCOMPARE(w.heardLog().size(), 12);
+    const QImage full = w.logShown();
+    w.get<QLineEdit>("txtinput")->setFocus();
+    w.typeAndEnter(QStringLiteral("5"));
+    QCOMPARE(w.logShown(), full);
+    QCOMPARE(w.heardLog().size(), 12);
     QCOMPARE(w.state().rightCount, 32767);
 }
 
