@@ -11,9 +11,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-}
+# Here, the build as its command makes it; there, only what ships.
 case $kind in
-deb) build=(bash scripts/package.sh) ;;
-windows) build=(bash scripts/build-windows.sh --no-tests) ;;
+deb) build_here=(bash scripts/package.sh) build_there=("${build_here[@]}") ;;
+windows)
+    build_here=(bash scripts/build-windows.sh)
+    build_there=(bash scripts/build-windows.sh --no-tests)
+    ;;
 *)
     echo "usage: $0 deb|windows" >&2
     exit 2
@@ -37,9 +41,11 @@ shipped() {
     fi
 }
 build_in() {
-    (cd "$1" && "${build[@]}" >"$2" 2>&1) || {
-        tail -n 50 "$2"
-        echo "check-reproducible: the build in $1 failed; its log: $2" >&2
+    local folder=$1 log=$2
+    shift 2
+    (cd "$folder" && "$@" >"$log" 2>&1) || {
+        tail -n 50 "$log"
+        echo "check-reproducible: the build in $folder failed; its log: $log" >&2
         exit 1
     }
 }
@@ -47,7 +53,7 @@ build_in() {
 work=$PWD/build/reproducible/$kind
 rm -rf "$work"
 mkdir -p "$work"
-build_in . "$work/here.log"
+build_in . "$work/here.log" "${build_here[@]}"
 # The other folder: another path, of another length, and files written now.
 copy=$work/another-folder/tallywick-source
 mkdir -p "$copy"
@@ -58,7 +64,7 @@ if git rev-parse --show-toplevel >/dev/null 2>&1; then
 else
     tar --create --exclude=./build . | tar --extract --no-same-owner --touch -C "$copy"
 fi
-(umask 0002 && TZ=Asia/Shanghai LC_ALL=C.UTF-8 build_in "$copy" "$work/there.log")
+(umask 0002 && TZ=Asia/Shanghai LC_ALL=C.UTF-8 build_in "$copy" "$work/there.log" "${build_there[@]}")
 
 differ=0
 for file in $(shipped); do

@@ -497,15 +497,18 @@ void TestForm1Behaviour::errorMessageStaysOutOfTheWay() {
     QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!coversScores(w.form, box->frameGeometry()));
     // Beside the score column, a small gap apart, and no further left than it must be: over
-    // the log, level with its middle (to a few pixels: the box's frame is taken to be the
+    // the log, level with its middle (both to a few pixels: the box's frame is taken to be the
     // window's, which on Windows is a little thicker).
     const auto* scores = w.get("frmtime");
     const int scoresLeft = scores->mapToGlobal(QPoint(0, 0)).x();
     const auto* log = w.get("Picture1");
     const QRect logOnScreen(log->mapToGlobal(QPoint(0, 0)), log->size());
     const QRect boxOnScreen = box->frameGeometry();
-    QCOMPARE(scoresLeft - (boxOnScreen.right() + 1),
-             std::max(8, scoresLeft - logOnScreen.left() - boxOnScreen.width()));
+    const int gap = scoresLeft - (boxOnScreen.right() + 1);
+    const int expectedGap = std::max(8, scoresLeft - logOnScreen.left() - boxOnScreen.width());
+    QVERIFY2(
+        gap >= expectedGap && gap <= expectedGap + 4,
+        qPrintable(QStringLiteral("%1 pixels from the scores, not %2").arg(gap).arg(expectedGap)));
     QVERIFY2(qAbs(boxOnScreen.center().y() - logOnScreen.center().y()) <= 4,
              qPrintable(QStringLiteral("box %1 to %2, log %3 to %4")
                             .arg(boxOnScreen.top())
