@@ -29,6 +29,17 @@ bool take(std::string_view& text, const auto& signs) {
     return false;
 }
 
+// Takes the sign at the end of text if it is one of signs.
+bool takeLast(std::string_view& text, const auto& signs) {
+    for (std::string_view sign : signs) {
+        if (text.ends_with(sign)) {
+            text.remove_suffix(sign.size());
+            return true;
+        }
+    }
+    return false;
+}
+
 // Takes one digit, half- or full-width, from the front of text.
 std::optional<int> takeDigit(std::string_view& text) {
     if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
@@ -155,10 +166,8 @@ std::string numberInWords(std::string_view shownOrTyped) {
         return "空";
     // Blanks around a number are not heard: " 10 " counts as 10, and is 十.
     std::string_view trimmed = shownOrTyped;
-    while (take(trimmed, Blanks)) {
+    while (take(trimmed, Blanks) || takeLast(trimmed, Blanks)) {
     }
-    while (trimmed.ends_with(Blanks[0]) || trimmed.ends_with(Blanks[1]))
-        trimmed.remove_suffix(trimmed.ends_with(Blanks[0]) ? Blanks[0].size() : Blanks[1].size());
     std::string words = asNumber(trimmed);
     return words.empty() ? signBySign(shownOrTyped) : words;
 }

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh package-check
 bash scripts/check-reproducible.sh deb
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
+version=$(bash scripts/built-version.sh build/package)
 package=build/package/tallywick_${version}_amd64.deb
 work=$PWD/build/package-check
 rm -rf "$work"

@@ -32,7 +32,7 @@ shipped() {
     local folder=build/package
     [[ $kind == windows ]] && folder=build/windows
     local version
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $folder/CMakeCache.txt)
+    version=$(bash scripts/built-version.sh "$folder")
     if [[ $kind == deb ]]; then
         echo $folder/tallywick_"$version"_amd64.deb
     else

@@ -43,7 +43,7 @@ cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && cpack -G DEB)
 
 # Its SHA-256 beside it, for whoever downloads it to check (sha256sum -c).
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(bash scripts/built-version.sh "$build")
 package=tallywick_${version}_amd64.deb
 (cd "$build" && sha256sum "$package" >"$package.sha256")
 echo "Made: $build/$package ($build/$package.sha256)"

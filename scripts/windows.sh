@@ -21,7 +21,7 @@ bash tests/windows/wine_session.sh build/windows/wineprefix \
     ctest --test-dir build/windows --output-on-failure
 bash scripts/check-reproducible.sh windows
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+version=$(bash scripts/built-version.sh build/windows)
 for file in Tallywick-"$version"-setup.exe Tallywick-"$version"-portable.zip; do
     (cd build/windows && sha256sum "$file" >"$file.sha256")
     echo "Made: build/windows/$file (build/windows/$file.sha256)"

@@ -71,7 +71,7 @@ public:
         const QString all = text->text(0, text->characterCount());
         return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
     }
-    int logLines() { return int(heardLog().size()); }
+    int answersInLog() { return int(heardLog().size()); }
     // The log box as shown, and as a box of its own shows the same answers written by the
     // engine: the window must pass each answer to the log as typed, with its verdict.
     QImage logShown() {
@@ -207,7 +207,7 @@ void TestForm1Behaviour::askingDropsTypedTextWithoutGrading() {
     QCOMPARE(w.text("txtinput"), QString());
     QVERIFY(!w.submitOn());
     QCOMPARE(w.state().rightCount + w.state().wrongCount, 0);
-    QCOMPARE(w.logLines(), 0);
+    QCOMPARE(w.answersInLog(), 0);
 }
 
 void TestForm1Behaviour::typingSwitchesSubmitOn() {
@@ -284,7 +284,7 @@ void TestForm1Behaviour::answerShowsInTheLogOnScreen() {
     const QImage before = logOnScreen();
     w.ask(7, "+", 3);
     w.typeAndEnter(QStringLiteral("10"));
-    QCOMPARE(w.logLines(), 1);
+    QCOMPARE(w.answersInLog(), 1);
     QVERIFY(logOnScreen() != before);
 }
 
@@ -370,7 +370,7 @@ void TestForm1Behaviour::clear() {
     const QString time = w.text("lbltime");
     w.click("cmdclear");
 
-    QCOMPARE(w.logLines(), 0);
+    QCOMPARE(w.answersInLog(), 0);
     QCOMPARE(w.text("txtct"), QString());
     QCOMPARE(w.text("txtinput"), QString());
     QTEST(w.submitOn(), "submitAfter");
@@ -394,11 +394,11 @@ void TestForm1Behaviour::automaticClearEverySixteenAnswers() {
         w.ask(1, "+", 1);
         w.typeAndEnter(QStringLiteral("3"));
     }
-    QCOMPARE(w.logLines(), 10);
+    QCOMPARE(w.answersInLog(), 10);
 
     w.ask(1, "+", 1);
     w.typeAndEnter(QStringLiteral("2")); // the 16th
-    QCOMPARE(w.logLines(), 0);
+    QCOMPARE(w.answersInLog(), 0);
     QCOMPARE(w.text("txtct"), QString());
     QCOMPARE(w.text("txtinput"), QString());
     QVERIFY(!w.submitOn());
@@ -459,7 +459,7 @@ void TestForm1Behaviour::tooLargeAnswerKeepsTheSession() {
     for (int child = 0; child < box->childCount(); ++child)
         boxSays << box->child(child)->text(QAccessible::Name);
     QVERIFY2(boxSays.contains(spoken), qPrintable(boxSays.join(QLatin1Char('|'))));
-    QCOMPARE(w.logLines(), 0);
+    QCOMPARE(w.answersInLog(), 0);
     QCOMPARE(w.text("lbltrue"), QStringLiteral("0"));
     QCOMPARE(w.text("lblfalse"), QStringLiteral("0"));
     QCOMPARE(w.text("lblzql"), QStringLiteral("0.00%"));
@@ -716,7 +716,7 @@ void TestForm1Behaviour::countAtItsLimit() {
     QCOMPARE(w.text("txtinput"), QStringLiteral("10"));
 
     w.click("cmdclear"); // the window goes on working
-    QCOMPARE(w.logLines(), 0);
+    QCOMPARE(w.answersInLog(), 0);
     w.ask(9, "-", 4);
     QCOMPARE(w.text("txtct"), QStringLiteral("9-4"));
 
