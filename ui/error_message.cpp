@@ -3,6 +3,7 @@
 
 #include "engine/spoken_text.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
@@ -50,6 +51,19 @@ void ErrorMessage::show(const QString& message) {
     place();
     box_->show(); // never exec(): the handler that failed has already ended
     box_->raise();
+    announce();
+}
+
+// Windows screen readers hear nothing of a box that does not take the focus, nor of a new
+// description for the control that has it: Qt raises no UI Automation event for either.
+// From Qt 6.8 an announcement becomes a UI Automation notification, which NVDA and Narrator
+// read out at once. Elsewhere the box is read as it appears, and this would say it twice.
+void ErrorMessage::announce() {
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(box_, spoken_);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 // Over the log, left of the score column. The box's window frame is taken to be as wide as

@@ -15,8 +15,8 @@ class QWidget;
 //
 // A screen reader hears it twice over, in words without the marks on screen: the control
 // that has the focus carries it as its description (its carrier), and the box's text is
-// read out as a notification as the box appears. Esc closes it, and so does the window once
-// the pupil moves on (close()); its carrier then gets its own words back.
+// read out as a notification as the box appears (on Windows, announced). Esc closes it, and so does
+// the window once the pupil moves on (close()); its carrier then gets its own words back.
 class ErrorMessage : public QObject {
     Q_OBJECT
 
@@ -32,6 +32,7 @@ public:
 private:
     void make();
     void place();
+    void announce();
     void restoreCarrier();
 
     QWidget* window_;

@@ -29,8 +29,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import checks  # noqa: E402
 from checks import check  # noqa: E402
-from keyboard_session import (Machine, Window, accuracy_text, correct_answer,  # noqa: E402
-                              spoken_number, spoken_question, spoken_result, spoken_score)
+from keyboard_session import Machine, Window  # noqa: E402
+from quiz_words import (LIMIT_MESSAGE, accuracy_text, correct_answer,  # noqa: E402
+                        question_from_speech, spoken_question, spoken_result, spoken_score)
 
 TIMEOUT = 15.0  # seconds for Orca to say something after the key that causes it
 ORCA_ON = "屏幕阅读器启用"  # "Screen reader on", in Orca's Chinese
@@ -38,8 +39,6 @@ ORCA_ON = "屏幕阅读器启用"  # "Screen reader on", in Orca's Chinese
 # Chinese screen reader names (句号, 逗号, 引号, 冒号, 括号, 问号...).
 POINT_SYLLABLE = r"t'iE\d+n"
 MARK_NAME_SYLLABLE = r"X'Au\d+"
-# The message as it is read out: without the full stops and quotation marks on screen.
-LIMIT_MESSAGE = "你输入的数太大了，程序没法判断对错，请把答案改一改，再按回车或提交"
 # The languages Orca may ask for, each written out in UTF-8 (any other would be recoded to
 # Latin-1, Chinese and all): in the C locale, Orca 43 asks for "en" and Orca 48 for "c".
 LANGUAGES = ["zh", "zh-cn", "en", "en-us", "c"]
@@ -145,13 +144,6 @@ def check_heard(what, said, syllable):
     """The voice says syllable in what Orca said, as it said it."""
     check(re.search(syllable, heard(said)),
           f"{what}: Orca said {said!r}, which the voice reads as {heard(said)!r}")
-
-def question_from_speech(match):
-    """The question as the window shows it, from 题目 七 乘 三 as Orca said it."""
-    operators = {"加": "+", "减": "-", "乘": "*", "除以": "/"}
-    numbers = {spoken_number(str(n)): str(n) for n in range(1, 11)}
-    return f"{numbers[match[1]]}{operators[match[2]]}{numbers[match[3]]}"
-
 
 QUESTION_SAID = r"题目([一二三四五六七八九十]+)(加|减|乘|除以)([一二三四五六七八九十]+)"
 

@@ -17,7 +17,6 @@ import re
 import struct
 import subprocess
 import sys
-import tempfile
 
 # (width, bits per pixel) of the fourteen images, in resource order 30001 to 30014.
 DESIGNED_ICONS = [(48, 4), (32, 4), (24, 4), (16, 4), (256, 32), (48, 8), (32, 8), (24, 8),
