@@ -11,6 +11,11 @@
 # changes. The first run for a release makes its base system (a few minutes, about 0.2 GiB)
 # and keeps it in /var/cache/tallywick-fresh; every run unpacks it anew and removes it after.
 # Prints the command's output, then the time it took and the disk the whole system used.
+#
+# With TALLYWICK_CACHE set to a folder, that folder is the system's Qt for Windows cache
+# (~/.cache/tallywick inside), kept from run to run: CI builds Debian 13's Windows program
+# on Debian 12 that way without building Qt each time. Each Qt build there is named by its
+# version and compiler, so Debian 12's and 13's stay apart.
 set -euo pipefail
 if [[ $# -ne 2 ]]; then
     echo "usage: $0 bookworm|trixie 'COMMAND'" >&2
@@ -40,9 +45,12 @@ fi
 
 root=$(mktemp -d /tmp/tallywick-fresh.XXXX)
 mounts=(proc sys dev dev/pts dev/shm tmp/.X11-unix)
+cache_mount=root/.cache/tallywick
 cleanup() {
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-        mountpoint -q "$root/${mounts[i]}" && umount -l "$root/${mounts[i]}" || true
+    local unmount=("$cache_mount")
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do unmount+=("${mounts[i]}"); done
+    for m in "${unmount[@]}"; do
+        mountpoint -q "$root/$m" && umount -l "$root/$m" || true
     done
     rm -rf --one-file-system "$root"
 }
@@ -54,6 +62,10 @@ for m in "${mounts[@]}"; do
     mkdir -p "$root/$m"
     mount --bind "/$m" "$root/$m"
 done
+if [[ -n ${TALLYWICK_CACHE:-} ]]; then
+    mkdir -p "$TALLYWICK_CACHE" "$root/$cache_mount"
+    mount --bind "$TALLYWICK_CACHE" "$root/$cache_mount"
+fi
 mkdir -p "$root/root/project"
 git -C "$project" archive HEAD | tar -C "$root/root/project" -xf -
 

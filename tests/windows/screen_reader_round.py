@@ -27,7 +27,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import checks  # noqa: E402
@@ -264,7 +263,6 @@ def play(process, reader, log_path, announces):
     step("after Esc", closed)
     check(not [w for w in reader.windows() if not any(e.name == "出题" for e in w)],
           "the message box is still there after Esc")
-    time.sleep(0.5)
 
 
 if __name__ == "__main__":
