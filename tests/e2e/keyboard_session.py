@@ -25,8 +25,9 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import checks  # noqa: E402
 from checks import CheckFailed, check  # noqa: E402
-from quiz_words import (correct_answer, spoken_accuracy, spoken_number,  # noqa: E402
-                        spoken_question, spoken_result, spoken_score)
+from quiz_words import (ANSWERS_PER_LOG, LOG_CLEARED, correct_answer,  # noqa: E402
+                        spoken_accuracy, spoken_number, spoken_question, spoken_result,
+                        spoken_score)
 
 TIMEOUT = 10.0  # seconds to wait for anything the window should show
 STARTUP_TIMEOUT = 60.0  # a loaded machine and a sanitizer build start slowly
@@ -307,14 +308,14 @@ class Quiz:
         else:
             self.wrong += 1
         line = spoken_result(question, typed, correct, want_right)
-        cleared = (self.right + self.wrong) % 16 == 0
+        cleared = (self.right + self.wrong) % ANSWERS_PER_LOG == 0
         before = self.lines
         self.lines = [] if cleared else self.lines + [line]
         wait_for("the answer counted",
                  lambda: w.value_in("答对题数") == spoken_number(str(self.right))
                  and w.value_in("答错题数") == spoken_number(str(self.wrong)))
         self.expect_score()
-        said = f"{line}，{spoken_score(self.right, self.wrong)}" + ("，记录已清空" if cleared else "")
+        said = f"{line}，{spoken_score(self.right, self.wrong)}" + (LOG_CLEARED if cleared else "")
         check(w.description("出题") == said, f"出题 says {w.description('出题')!r}, not {said!r}")
         # A screen reader hears of the new line, and of the clear, as they happen.
         told = "\n".join(before + [line])

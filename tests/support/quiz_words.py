@@ -23,6 +23,12 @@ def correct_answer(question):
     return f"{hundredths / 100:.2f}".rstrip("0").rstrip(".")
 
 
+# The log holds this many answers; the next answer finds it cleared, and 出题 says so after
+# the score.
+ANSWERS_PER_LOG = 16
+LOG_CLEARED = "，记录已清空"
+
+
 def accuracy_text(right, wrong):
     tenths = round(right / (right + wrong) * 1000)
     text = str(tenths // 10)

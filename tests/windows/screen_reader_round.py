@@ -31,15 +31,18 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import checks  # noqa: E402
 from checks import CheckFailed, check  # noqa: E402
-from quiz_words import (LIMIT_MESSAGE, correct_answer, question_from_speech,  # noqa: E402
-                        spoken_number, spoken_question, spoken_result, spoken_score)
+from quiz_words import (ANSWERS_PER_LOG, LIMIT_MESSAGE, LOG_CLEARED,  # noqa: E402
+                        correct_answer, question_from_speech, spoken_number, spoken_question,
+                        spoken_result, spoken_score)
 
 SKIPPED = 77  # CTest's SKIP_RETURN_CODE for this test
 TIMEOUT = 30.0
 # Wine's client reads a window's twenty elements in 2 to 7 seconds, one call across the
 # processes at a time.
 READ_TIMEOUT = 60.0
-MAX_QUESTIONS = 40  # a division comes one question in four: 40 without one is not to be met
+# A division with a decimal result comes about one question in six: 60 without one are not to
+# be met.
+MAX_QUESTIONS = 60
 
 # UI Automation's control type identifiers.
 BUTTON, EDIT, TEXT, WINDOW = "50000", "50004", "50020", "50032"
@@ -138,13 +141,25 @@ def wrong_answer(correct):
     return f"{value:.2f}".rstrip("0").rstrip(".")
 
 
+# How Wine's log writes a character of a string: \4f60, \xe9, \n, \", \\.
+WINE_ESCAPE = re.compile(r"\\([0-9a-f]{4}|x[0-9a-f]{2}|.)")
+WINE_ESCAPED = {"n": "\n", "r": "\r", "t": "\t"}
+# UI Automation's NotificationProcessing values.
+PROCESSING = {"0": "important, all", "1": "important, most recent", "2": "all",
+              "3": "most recent", "4": "current, then most recent"}
+
+
 def notifications(log_path):
-    """The notifications Qt raised, as Wine logged them:
-    fixme:uiautomation:UiaRaiseNotificationEvent (..., 4, 0, L"\\x4f60...", L"") : stub"""
+    """The notifications Qt raised, as Wine logged them, each as (how a screen reader is asked
+    to treat it, its text):
+    fixme:uiautomation:UiaRaiseNotificationEvent (..., 4, 0, L"\\4f60...", L"") : stub"""
     with open(log_path, encoding="utf-8", errors="replace") as log:
         text = log.read()
-    said = re.findall(r'UiaRaiseNotificationEvent \([^,]*, \d+, \d+, L"((?:[^"\\]|\\.)*)"', text)
-    return [re.sub(r"\\x([0-9a-f]{4})", lambda m: chr(int(m[1], 16)), s) for s in said]
+    said = re.findall(r'UiaRaiseNotificationEvent \([^,]*, \d+, (\d+), L"((?:[^"\\]|\\.)*)"', text)
+    return [(PROCESSING.get(processing, processing),
+             WINE_ESCAPE.sub(lambda m: chr(int(m[1].lstrip("x"), 16)) if len(m[1]) > 1
+                             else WINE_ESCAPED.get(m[1], m[1]), message))
+            for processing, message in said]
 
 
 def run(program, reader_program, qt_version):
@@ -222,7 +237,8 @@ def play(process, reader, log_path, announces):
         keyboard.key("Return")  # 提交
         right, wrong = right + is_right, wrong + (not is_right)
         said = (f"{spoken_result(question, typed, correct, is_right)}，"
-                f"{spoken_score(right, wrong)}")
+                f"{spoken_score(right, wrong)}"
+                + (LOG_CLEARED if (right + wrong) % ANSWERS_PER_LOG == 0 else ""))
         answered = read_until(f"the verdict at 出题 for {typed}",
                               lambda w: focused(w).name == "出题" and focused(w).description)
         step(f"answered {typed}", answered)
@@ -256,7 +272,9 @@ def play(process, reader, log_path, announces):
     if announces:
         heard = checks.wait_for("the announcement", lambda: notifications(log_path), TIMEOUT)
         print(f"announced: {heard}")
-        check(heard == [LIMIT_MESSAGE], f"announced {heard}, not the message once")
+        # Important: a screen reader breaks off what it is saying to say it.
+        check(heard == [("important, all", LIMIT_MESSAGE)],
+              f"announced {heard}, not the message once, as important")
 
     keyboard.key("Escape")
     closed = read_until("the message to close", lambda w: focused(w).description == question_said)
