@@ -2,6 +2,7 @@
 #include "error_message.h"
 
 #include "engine/spoken_text.h"
+#include "window_accessibility.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -41,7 +42,7 @@ void ErrorMessage::show(const QString& message) {
     spoken_ = QString::fromStdString(tallywick::spokenMessage(message.toStdString()));
     if ((carrier_ = window_->focusWidget())) {
         carrierDescription_ = carrier_->accessibleDescription();
-        carrier_->setAccessibleDescription(spoken_);
+        describe(carrier_, spoken_);
     }
     closeKey_->setEnabled(true);
     box_->setText(message);
@@ -94,6 +95,6 @@ void ErrorMessage::restoreCarrier() {
     if (closeKey_)
         closeKey_->setEnabled(false);
     if (carrier_ && carrier_->accessibleDescription() == spoken_)
-        carrier_->setAccessibleDescription(carrierDescription_);
+        describe(carrier_, carrierDescription_);
     carrier_ = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "results_log_view.h"
 #include "runtime/number_text.h"
 #include "runtime/runtime_error.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -86,17 +87,17 @@ void Form1::showScore(QLabel* label, const std::string& shown) {
 
 void Form1::showQuestion() {
     txtct->setText(qs(questionText(state_)));
-    txtct->setAccessibleDescription(qs(spokenQuestion(state_)));
+    describe(txtct, qs(spokenQuestion(state_)));
     // The answer box takes the focus after each question: it says the question.
-    txtinput->setAccessibleDescription(qs(spokenQuestionPrompt(state_)));
+    describe(txtinput, qs(spokenQuestionPrompt(state_)));
 }
 
 // Without a question the answer box says what its tooltip says, without the colon a
 // screen reader would name.
 void Form1::clearQuestion() {
     txtct->setText(QString());
-    txtct->setAccessibleDescription(QString());
-    txtinput->setAccessibleDescription(qs(spokenMessage(txtinput->toolTip().toStdString())));
+    describe(txtct, QString());
+    describe(txtinput, qs(spokenMessage(txtinput->toolTip().toStdString())));
 }
 
 void Form1::Form_Load() {
@@ -115,7 +116,7 @@ void Form1::cmdct_Click() {
     txtinput->setText(QString()); // may switch 提交 on (txtinput_Change); off below
     newQuestion(state_, random_);
     showQuestion();
-    cmdct->setAccessibleDescription(QString()); // how the last answer went is old news
+    describe(cmdct, QString()); // how the last answer went is old news
     cmdtj->setEnabled(false);
     txtinput->setFocus();
 }
@@ -145,14 +146,14 @@ void Form1::cmdtj_Click() {
         cmdclear_Click();
     // 出题 has the focus: it says how the answer went and the score (and that the log was
     // cleared, when it was).
-    cmdct->setAccessibleDescription(qs(spokenAfterAnswer(state_, typed, verdict)));
+    describe(cmdct, qs(spokenAfterAnswer(state_, typed, verdict)));
 }
 
 void Form1::cmdclear_Click() {
     Picture1->clear();
     clearQuestion();
     txtinput->setText(QString()); // may switch 提交 on (txtinput_Change), and it stays on
-    cmdct->setAccessibleDescription(QString::fromUtf8(SpokenLogCleared));
+    describe(cmdct, QString::fromUtf8(SpokenLogCleared));
     cmdct->setFocus();
 }
 

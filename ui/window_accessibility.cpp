@@ -5,6 +5,7 @@
 #include "results_log_view.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 QAccessibleInterface* windowAccessibleFactory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
@@ -17,4 +18,11 @@ QAccessibleInterface* windowAccessibleFactory(const QString& className, QObject*
         object->parent()->inherits("Form1"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
+}
+
+void describe(QWidget* control, const QString& spoken) {
+    control->setAccessibleDescription(spoken);
+#ifdef Q_OS_WIN
+    control->setWhatsThis(spoken);
+#endif
 }

@@ -60,10 +60,24 @@ public:
         return get<QLineEdit>(name)->text();
     }
     bool submitOn() { return get("cmdtj")->isEnabled(); }
-    // What a screen reader is given beside a control's name, and a control's name.
-    QString described(const char* name) { return get(name)->accessibleDescription(); }
-    QString named(const char* name) { return get(name)->accessibleName(); }
-    QString focus() { return QApplication::focusWidget()->objectName(); }
+    // What a screen reader is given beside a control's name, and a control's name. On
+    // Windows the help text says it too: when it does not, what it says is added.
+    QString described(const char* name) {
+        QString said = get(name)->accessibleDescription();
+#ifdef Q_OS_WIN
+        const QString help =
+            QAccessible::queryAccessibleInterface(get(name))->text(QAccessible::Help);
+        if (help != said)
+            said += QStringLiteral(" [help text: %1]").arg(help);
+#endif
+        return said;
+    }
+    QString named(const char* name) {
+        return get(name)->accessibleName();
+    }
+    QString focus() {
+        return QApplication::focusWidget()->objectName();
+    }
     // The log's lines as a screen reader reads them, one per answer the log shows.
     QStringList heardLog() {
         QAccessibleTextInterface* text =
@@ -71,7 +85,9 @@ public:
         const QString all = text->text(0, text->characterCount());
         return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
     }
-    int answersInLog() { return int(heardLog().size()); }
+    int answersInLog() {
+        return int(heardLog().size());
+    }
     // The log box as shown, and as a box of its own shows the same answers written by the
     // engine: the window must pass each answer to the log as typed, with its verdict.
     QImage logShown() {
@@ -86,10 +102,18 @@ public:
         expected.writeLine(write, QString());
         return expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
-    tallywick::QuizState& state() { return form.quizState(); }
-    QTimer* timer() { return get<QTimer>("Timer1"); }
-    QMessageBox* errorBox() { return form.findChild<QMessageBox*>(QStringLiteral("errorBox")); }
-    bool errorShown() { return errorBox() && errorBox()->isVisible(); }
+    tallywick::QuizState& state() {
+        return form.quizState();
+    }
+    QTimer* timer() {
+        return get<QTimer>("Timer1");
+    }
+    QMessageBox* errorBox() {
+        return form.findChild<QMessageBox*>(QStringLiteral("errorBox"));
+    }
+    bool errorShown() {
+        return errorBox() && errorBox()->isVisible();
+    }
     // Dismisses the message; the window is active again, as after pressing OK.
     void dismissError() {
         errorBox()->close();
@@ -97,7 +121,9 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
 
-    void click(const char* button) { QTest::mouseClick(get(button), Qt::LeftButton); }
+    void click(const char* button) {
+        QTest::mouseClick(get(button), Qt::LeftButton);
+    }
     // Asks the question num1 op num2 with a click on "出题".
     void ask(int num1, const char* op, int num2) {
         random.queueQuestion(num1, op, num2);

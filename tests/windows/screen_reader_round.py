@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a round of Tallywick.exe by keyboard under Wine and checks, at each step, what a
 Windows screen reader reads through UI Automation: the focused element's name, control type
-and full description (where NVDA looks for an element's description), the scores' names,
-and the error message as it appears.
+and description (its full description, where NVDA looks first, and its help text, which
+must say the same), the scores' names, and the error message as it appears.
 
     screen_reader_round.py TALLYWICK.exe UIA_READER.exe QT_VERSION
 
@@ -201,9 +201,13 @@ def play(process, reader, log_path, announces):
             raise CheckFailed(f"timed out waiting for {what}; UI Automation read {last}")
 
     def step(name, window):
+        """Prints what was read; the description is in the help text too, for the clients
+        that look there."""
         print(f"{name}:")
         for e in window:
             print(f"    {e}")
+            check(e.help_text == e.description,
+                  f"{name}: the help text of {e} says {e.help_text!r}")
 
     start = read_until("出题 to have the focus", lambda w: focused(w).name == "出题")
     step("at the start", start)
