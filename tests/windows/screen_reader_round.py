@@ -37,6 +37,7 @@ from quiz_words import (ANSWERS_PER_LOG, LIMIT_MESSAGE, LOG_CLEARED,  # noqa: E4
 
 SKIPPED = 77  # CTest's SKIP_RETURN_CODE for this test
 TIMEOUT = 30.0
+ENTER_LOST_AFTER = 10.0  # seconds without an answer to an Enter: Wine lost it
 # Wine's client reads a window's twenty elements in 2 to 7 seconds, one call across the
 # processes at a time.
 READ_TIMEOUT = 60.0
@@ -188,7 +189,7 @@ def run(program, reader_program, qt_version):
 def play(process, reader, log_path, announces):
     keyboard = Keyboard(process)
 
-    def read_until(what, probe):
+    def read_until(what, probe, timeout=TIMEOUT):
         """The window once probe(window) holds, read again and again until then."""
         last = []
 
@@ -196,9 +197,24 @@ def play(process, reader, log_path, announces):
             last[:] = reader.main_window()
             return last if probe(last) else None
         try:
-            return checks.wait_for(what, attempt, TIMEOUT, interval=0)
+            return checks.wait_for(what, attempt, timeout, interval=0)
         except CheckFailed:
             raise CheckFailed(f"timed out waiting for {what}; UI Automation read {last}")
+
+    def enter(what, probe):
+        """Enter in the answer box, and the window once probe(window) holds. Under Wine 10 an
+        Enter pressed in a window may never reach it (seen with the first one): while the
+        answer box still has the focus and says its question, Enter is pressed again."""
+        keyboard.key("Return")
+        try:
+            return read_until(what, probe, ENTER_LOST_AFTER)
+        except CheckFailed:
+            box = focused(reader.main_window())
+            if box.name != "答案" or not box.description.startswith("题目 "):
+                raise
+        print(f"Enter was lost on the way to the window; pressed again ({box})")
+        keyboard.key("Return")
+        return read_until(what, probe)
 
     def step(name, window):
         """Prints what was read; the description is in the help text too, for the clients
@@ -238,13 +254,12 @@ def play(process, reader, log_path, announces):
         step(f"asked {question}", asked)
 
         keyboard.type(typed)
-        keyboard.key("Return")  # 提交
         right, wrong = right + is_right, wrong + (not is_right)
         said = (f"{spoken_result(question, typed, correct, is_right)}，"
                 f"{spoken_score(right, wrong)}"
                 + (LOG_CLEARED if (right + wrong) % ANSWERS_PER_LOG == 0 else ""))
-        answered = read_until(f"the verdict at 出题 for {typed}",
-                              lambda w: focused(w).name == "出题" and focused(w).description)
+        answered = enter(f"the verdict at 出题 for {typed}",
+                         lambda w: focused(w).name == "出题" and focused(w).description)
         step(f"answered {typed}", answered)
         check(focused(answered).description == said,
               f"出题 says {focused(answered).description!r}, not {said!r}")
@@ -264,9 +279,8 @@ def play(process, reader, log_path, announces):
                        and focused(w).description.startswith("题目 "))
     question_said = focused(asked).description
     keyboard.type("9" * 40)
-    keyboard.key("Return")
-    refused = read_until("the error message at the answer box",
-                         lambda w: focused(w).description == LIMIT_MESSAGE)
+    refused = enter("the error message at the answer box",
+                    lambda w: focused(w).description == LIMIT_MESSAGE)
     step("after 40 digits", refused)
     check(focused(refused).name == "答案", f"the answer box lost the focus: {focused(refused)}")
     boxes = [w for w in reader.windows() if not any(e.name == "出题" for e in w)]
