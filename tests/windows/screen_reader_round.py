@@ -248,8 +248,7 @@ def play(process, reader, log_path, announces):
         check(element(asked, "题目").description == spoken_question(question),
               f"题目 does not say {spoken_question(question)}: {asked}")
         correct = correct_answer(question)
-        is_division = question[1:].lstrip("0123456789").startswith("/")
-        is_right = not (is_division and "." in correct)
+        is_right = not ("/" in question and "." in correct)
         typed = correct if is_right else wrong_answer(correct)
         step(f"asked {question}", asked)
 
@@ -263,9 +262,9 @@ def play(process, reader, log_path, announces):
         step(f"answered {typed}", answered)
         check(focused(answered).description == said,
               f"出题 says {focused(answered).description!r}, not {said!r}")
-        check(element(answered, f"答对题数 {spoken_number(str(right))}").control_type == TEXT
-              and element(answered, f"答错题数 {spoken_number(str(wrong))}"),
-              f"the scores do not say {right} and {wrong}: {answered}")
+        for name, count in (("答对题数", right), ("答错题数", wrong)):
+            check(element(answered, f"{name} {spoken_number(str(count))}").control_type == TEXT,
+                  f"the score {name} is not read as text: {answered}")
         if not is_right:
             break
     check(wrong, f"no division with a decimal result in {MAX_QUESTIONS} questions")

@@ -33,25 +33,19 @@ void write(const std::wstring& text) {
     fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
-std::wstring escaped(const wchar_t* text, UINT length) {
+// A field with its tabs, line ends and backslashes written \t, \n, \r and \\.
+std::wstring escaped(std::wstring_view text) {
     std::wstring out;
-    for (UINT i = 0; i < length; ++i) {
-        switch (text[i]) {
-        case L'\\':
-            out += L"\\\\";
-            break;
-        case L'\t':
-            out += L"\\t";
-            break;
-        case L'\n':
-            out += L"\\n";
-            break;
-        case L'\r':
-            out += L"\\r";
-            break;
-        default:
-            out += text[i];
-        }
+    for (const wchar_t c : text) {
+        const wchar_t* escape = c == L'\\'   ? L"\\\\"
+                                : c == L'\t' ? L"\\t"
+                                : c == L'\n' ? L"\\n"
+                                : c == L'\r' ? L"\\r"
+                                             : nullptr;
+        if (escape)
+            out += escape;
+        else
+            out += c;
     }
     return out;
 }
@@ -60,7 +54,7 @@ std::wstring escaped(const wchar_t* text, UINT length) {
 std::wstring text(const VARIANT& value) {
     switch (V_VT(&value)) {
     case VT_BSTR:
-        return escaped(V_BSTR(&value), SysStringLen(V_BSTR(&value)));
+        return escaped({V_BSTR(&value), SysStringLen(V_BSTR(&value))});
     case VT_I4:
         return std::to_wstring(V_I4(&value));
     case VT_BOOL:
