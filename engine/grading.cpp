@@ -28,9 +28,9 @@ std::string countText(const QuizState& state, Verdict verdict) {
 std::string accuracyText(const QuizState& state) {
     const std::int16_t total =
         atLimit(Limit::AnswerCount, [&] { return checkedAdd(state.rightCount, state.wrongCount); });
-    // Tenths of a percent, so that 62.5 per mille shows as 6.2% and 187.5 as 18.8%.
-    const double perMille = static_cast<double>(state.rightCount) / total * 1000.0;
-    return doubleText(roundHalfToEven(perMille) / 10.0) + "%";
+    // Tenths of a percent, rounded as at school: 62.5 per mille shows as 6.3%.
+    const std::int64_t perMille = roundedQuotient(std::int64_t{state.rightCount} * 1000, total);
+    return doubleText(static_cast<double>(perMille) / 10.0) + "%";
 }
 
 } // namespace tallywick

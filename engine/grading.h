@@ -26,9 +26,9 @@ void countAnswer(QuizState& state, Verdict verdict);
 // after Wrong.
 std::string countText(const QuizState& state, Verdict verdict);
 
-// The share of right answers as the accuracy label shows it: "66.7%", "6.2%", "100%".
-// Only meaningful once an answer has been counted. Throws LimitReached (AnswerCount) when
-// the two counters add up to more than 32767.
+// The share of right answers as the accuracy label shows it, to a tenth of a percent with a
+// half rounded up: "66.7%", "6.3%", "100%". Only meaningful once an answer has been counted.
+// Throws LimitReached (AnswerCount) when the two counters add up to more than 32767.
 std::string accuracyText(const QuizState& state);
 
 } // namespace tallywick

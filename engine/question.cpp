@@ -29,10 +29,9 @@ float answerFor(std::int16_t num1, std::int16_t num2, std::int16_t opIndex) {
     case 3:
         return checkedMultiply(num1, num2);
     default: {
-        // The quotient to two decimals, an exact half going to the even neighbour:
-        // 1/8 gives 0.12, 3/8 gives 0.38.
-        const double hundredths = roundHalfToEven(static_cast<double>(num1) / num2 * 100.0);
-        return toSingle(hundredths / 100.0);
+        // The quotient to two decimals, rounded as at school: 1/8 gives 0.13, 2/3 0.67.
+        const std::int64_t hundredths = roundedQuotient(std::int64_t{num1} * 100, num2);
+        return toSingle(static_cast<double>(hundredths) / 100.0);
     }
     }
 }

@@ -10,7 +10,8 @@ namespace tallywick {
 class RandomSource;
 
 // Reseeds the source from the clock and draws a new question: num1, num2 (1..10) and the
-// operator (1..4), in that order, then computes its answer. Leaves the counters alone.
+// operator (1..4), in that order, then computes its answer (a quotient to two decimals, a
+// half rounded up). Leaves the counters alone.
 void newQuestion(QuizState& state, RandomSource& random);
 
 // The question as shown to the user: "7+3", "10/3", "3-8".

@@ -49,8 +49,10 @@ void TestGrading::judgment_data() {
     QTest::newRow("0.33 for 1/3") << 0.33f << "0.33" << Verdict::Right;
     QTest::newRow(".33 for 1/3") << 0.33f << ".33" << Verdict::Right;
     QTest::newRow("0.333 for 1/3") << 0.33f << "0.333" << Verdict::Wrong;
-    QTest::newRow("0.12 for 1/8") << 0.12f << "0.12" << Verdict::Right;
-    QTest::newRow("0.125 for 1/8") << 0.12f << "0.125" << Verdict::Wrong;
+    QTest::newRow("0.13 for 1/8") << 0.13f << "0.13" << Verdict::Right;
+    QTest::newRow("0.125 for 1/8") << 0.13f << "0.125" << Verdict::Wrong;
+    QTest::newRow("0.63 for 5/8") << 0.63f << "0.63" << Verdict::Right;
+    QTest::newRow("0.62 for 5/8") << 0.63f << "0.62" << Verdict::Wrong;
     QTest::newRow("negative") << -4.0f << "-4" << Verdict::Right;
     QTest::newRow("plus sign") << 4.0f << "+4" << Verdict::Right;
     QTest::newRow("same single above") << 12.0f << "12.0000001" << Verdict::Right;
@@ -104,8 +106,15 @@ void TestGrading::accuracyText_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("2 of 3") << 2 << 1 << "66.7%";
-    QTest::newRow("1 of 16, tie down") << 1 << 15 << "6.2%";
-    QTest::newRow("3 of 16, tie up") << 3 << 13 << "18.8%";
+    // An exact half of a tenth goes up, as pupils round at school.
+    QTest::newRow("1 of 16, half up") << 1 << 15 << "6.3%";
+    QTest::newRow("3 of 16, half up") << 3 << 13 << "18.8%";
+    QTest::newRow("1 of 80, half up") << 1 << 79 << "1.3%";
+    QTest::newRow("3 of 80, half up") << 3 << 77 << "3.8%";
+    QTest::newRow("1 of 2000, not 0%") << 1 << 1999 << "0.1%";
+    QTest::newRow("3 of 2000") << 3 << 1997 << "0.2%";
+    QTest::newRow("201 of 400, a half a double misses") << 201 << 199 << "50.3%";
+    QTest::newRow("16383 of 32767") << 16383 << 16384 << "50%";
     QTest::newRow("1 of 3") << 1 << 2 << "33.3%";
     QTest::newRow("half") << 1 << 1 << "50%";
     QTest::newRow("all right") << 1 << 0 << "100%";

@@ -75,11 +75,11 @@ void TestQuestion::answers_data() {
     QTest::newRow("3-8") << 3 << 8 << 2 << -5.0f << "3-8";
     QTest::newRow("4-4") << 4 << 4 << 2 << 0.0f << "4-4";
     QTest::newRow("10*10") << 10 << 10 << 3 << 100.0f << "10*10";
-    QTest::newRow("1/8 tie to even") << 1 << 8 << 4 << 0.12f << "1/8";
-    QTest::newRow("3/8 tie to even") << 3 << 8 << 4 << 0.38f << "3/8";
-    QTest::newRow("5/8 tie to even") << 5 << 8 << 4 << 0.62f << "5/8";
-    QTest::newRow("7/8 tie to even") << 7 << 8 << 4 << 0.88f << "7/8";
-    QTest::newRow("9/8 tie to even") << 9 << 8 << 4 << 1.12f << "9/8";
+    QTest::newRow("1/8 half up") << 1 << 8 << 4 << 0.13f << "1/8";
+    QTest::newRow("3/8 half up") << 3 << 8 << 4 << 0.38f << "3/8";
+    QTest::newRow("5/8 half up") << 5 << 8 << 4 << 0.63f << "5/8";
+    QTest::newRow("7/8 half up") << 7 << 8 << 4 << 0.88f << "7/8";
+    QTest::newRow("9/8 half up") << 9 << 8 << 4 << 1.13f << "9/8";
     QTest::newRow("10/3") << 10 << 3 << 4 << 3.33f << "10/3";
     QTest::newRow("2/3") << 2 << 3 << 4 << 0.67f << "2/3";
     QTest::newRow("1/3") << 1 << 3 << 4 << 0.33f << "1/3";

@@ -24,8 +24,8 @@ private slots:
     void overflowCarriesNumberAndMessage();
     void floorToInt16_data();
     void floorToInt16();
-    void roundHalfToEven_data();
-    void roundHalfToEven();
+    void roundedQuotient_data();
+    void roundedQuotient();
 };
 
 void TestCheckedArithmetic::guardedOperations_data() {
@@ -107,24 +107,28 @@ void TestCheckedArithmetic::floorToInt16() {
         QCOMPARE(tallywick::floorToInt16(value), expected);
 }
 
-void TestCheckedArithmetic::roundHalfToEven_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("expected");
+void TestCheckedArithmetic::roundedQuotient_data() {
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<qint64>("expected");
 
-    QTest::newRow("12.5 down to even") << 12.5 << 12.0;
-    QTest::newRow("37.5 up to even") << 37.5 << 38.0;
-    QTest::newRow("62.5") << 62.5 << 62.0;
-    QTest::newRow("187.5") << 187.5 << 188.0;
-    QTest::newRow("-2.5") << -2.5 << -2.0;
-    QTest::newRow("fraction over a half") << 66.666 << 67.0;
-    QTest::newRow("fraction under a half") << 33.333 << 33.0;
-    QTest::newRow("just above a half") << 12.500001 << 13.0;
+    QTest::newRow("12.5 up") << qint64{100} << qint64{8} << qint64{13};
+    QTest::newRow("37.5 up") << qint64{300} << qint64{8} << qint64{38};
+    QTest::newRow("a half up") << qint64{1} << qint64{2} << qint64{1};
+    QTest::newRow("just under a half") << qint64{2000} << qint64{4001} << qint64{0};
+    QTest::newRow("just over a half") << qint64{2001} << qint64{4001} << qint64{1};
+    QTest::newRow("66.67") << qint64{200} << qint64{3} << qint64{67};
+    QTest::newRow("33.33") << qint64{100} << qint64{3} << qint64{33};
+    QTest::newRow("whole") << qint64{900} << qint64{1} << qint64{900};
+    QTest::newRow("zero") << qint64{0} << qint64{7} << qint64{0};
+    QTest::newRow("a thousand times the largest count")
+        << qint64{32767000} << qint64{32767} << qint64{1000};
 }
 
-void TestCheckedArithmetic::roundHalfToEven() {
-    QFETCH(double, value);
-    QFETCH(double, expected);
-    COMPARE_EXACTLY(tallywick::roundHalfToEven(value), expected);
+void TestCheckedArithmetic::roundedQuotient() {
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QTEST(qint64{tallywick::roundedQuotient(numerator, denominator)}, "expected");
 }
 
 QTEST_APPLESS_MAIN(TestCheckedArithmetic)

@@ -19,7 +19,7 @@ def correct_answer(question):
         return str(a - b)
     if op == "*":
         return str(a * b)
-    hundredths = round(a / b * 100)  # Python rounds an exact half to even, as the quiz does
+    hundredths = (200 * a + b) // (2 * b)  # to two decimals, a half rounded up as at school
     return f"{hundredths / 100:.2f}".rstrip("0").rstrip(".")
 
 
@@ -30,7 +30,8 @@ LOG_CLEARED = "，记录已清空"
 
 
 def accuracy_text(right, wrong):
-    tenths = round(right / (right + wrong) * 1000)
+    total = right + wrong
+    tenths = (2000 * right + total) // (2 * total)  # a half rounded up
     text = str(tenths // 10)
     if tenths % 10:
         text += f".{tenths % 10}"

@@ -258,8 +258,10 @@ void TestForm1Behaviour::answers_data() {
     QTest::newRow("wrong") << 7 << "+" << 3 << "11" << false;
     QTest::newRow("trailing text") << 7 << "+" << 3 << "10abc" << true;
     QTest::newRow("full width") << 7 << "+" << 3 << "１０" << true;
-    QTest::newRow("tie to even") << 1 << "/" << 8 << "0.12" << true;
-    QTest::newRow("not the tie's other side") << 1 << "/" << 8 << "0.13" << false;
+    QTest::newRow("a half rounded up") << 1 << "/" << 8 << "0.13" << true;
+    QTest::newRow("not to the even neighbour") << 1 << "/" << 8 << "0.12" << false;
+    QTest::newRow("5/8 rounded up") << 5 << "/" << 8 << "0.63" << true;
+    QTest::newRow("5/8 not down") << 5 << "/" << 8 << "0.62" << false;
     QTest::newRow("ideographic full stop") << 1 << "/" << 2 << "0。5" << true;
     QTest::newRow("full width, ideographic stop") << 2 << "/" << 3 << "０。６７" << true;
     QTest::newRow("negative") << 3 << "-" << 8 << "-5" << true;
