@@ -38,12 +38,17 @@ void ErrorMessage::make() {
 void ErrorMessage::show(const QString& message) {
     if (!box_)
         make();
-    restoreCarrier();
-    spoken_ = QString::fromStdString(tallywick::spokenMessage(message.toStdString()));
-    if ((carrier_ = window_->focusWidget())) {
-        carrierDescription_ = carrier_->accessibleDescription();
-        describe(carrier_, spoken_);
+    // A message that follows another at the same control takes its place there: the control
+    // gets back the words it had before the first.
+    QWidget* focused = window_->focusWidget();
+    if (!focused || focused != carrier_ || focused->accessibleDescription() != spoken_) {
+        restoreCarrier();
+        if ((carrier_ = focused))
+            carrierDescription_ = carrier_->accessibleDescription();
     }
+    spoken_ = QString::fromStdString(tallywick::spokenMessage(message.toStdString()));
+    if (carrier_)
+        describe(carrier_, spoken_);
     closeKey_->setEnabled(true);
     box_->setText(message);
     if (auto* text = box_->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))

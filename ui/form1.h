@@ -72,6 +72,10 @@ private:
     static void showScore(QLabel* label, const std::string& shown);
     void showQuestion();
     void clearQuestion();
+    // Moves the focus to control, which then says spoken.
+    static void moveFocus(QWidget* control, const QString& spoken);
+    // What 清空 does before it moves the focus: the log erased, both boxes emptied.
+    void clearLogAndBoxes();
 
     tallywick::QuizState state_;
     tallywick::RandomSource& random_;

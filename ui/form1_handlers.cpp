@@ -88,8 +88,6 @@ void Form1::showScore(QLabel* label, const std::string& shown) {
 void Form1::showQuestion() {
     txtct->setText(qs(questionText(state_)));
     describe(txtct, qs(spokenQuestion(state_)));
-    // The answer box takes the focus after each question: it says the question.
-    describe(txtinput, qs(spokenQuestionPrompt(state_)));
 }
 
 // Without a question the answer box says what its tooltip says, without the colon a
@@ -98,6 +96,13 @@ void Form1::clearQuestion() {
     txtct->setText(QString());
     describe(txtct, QString());
     describe(txtinput, qs(spokenMessage(txtinput->toolTip().toStdString())));
+}
+
+// The words first: a screen reader may read them at the focus event. (The control that had
+// the focus is given new words only once it has lost it, so it says nothing more.)
+void Form1::moveFocus(QWidget* control, const QString& spoken) {
+    describe(control, spoken);
+    control->setFocus();
 }
 
 void Form1::Form_Load() {
@@ -116,9 +121,9 @@ void Form1::cmdct_Click() {
     txtinput->setText(QString()); // may switch 提交 on (txtinput_Change); off below
     newQuestion(state_, random_);
     showQuestion();
-    describe(cmdct, QString()); // how the last answer went is old news
     cmdtj->setEnabled(false);
-    txtinput->setFocus();
+    moveFocus(txtinput, qs(spokenQuestionPrompt(state_)));
+    describe(cmdct, QString()); // how the last answer went is old news
 }
 
 void Form1::txtinput_Change() {
@@ -138,23 +143,25 @@ void Form1::cmdtj_Click() {
     countAnswer(state_, verdict);
     showScore(verdict == Verdict::Right ? lbltrue : lblfalse, countText(state_, verdict));
     showScore(lblzql, accuracyText(state_));
-    clearQuestion();
     txtinput->setText(QString()); // runs txtinput_Change, which switches 提交 on...
     cmdtj->setEnabled(false);     // ...and off again here
-    cmdct->setFocus();
+    // 出题 says how the answer went and the score, and that the log is cleared when this
+    // answer clears it.
+    moveFocus(cmdct, qs(spokenAfterAnswer(state_, typed, verdict)));
+    clearQuestion(); // the answer box's words too, now that it has lost the focus
     if (autoClearDue(state_))
-        cmdclear_Click();
-    // 出题 has the focus: it says how the answer went and the score (and that the log was
-    // cleared, when it was).
-    describe(cmdct, qs(spokenAfterAnswer(state_, typed, verdict)));
+        clearLogAndBoxes(); // what 清空 does; 出题 has the focus and has said so
 }
 
 void Form1::cmdclear_Click() {
+    clearLogAndBoxes();
+    moveFocus(cmdct, QString::fromUtf8(SpokenLogCleared));
+}
+
+void Form1::clearLogAndBoxes() {
     Picture1->clear();
     clearQuestion();
     txtinput->setText(QString()); // may switch 提交 on (txtinput_Change), and it stays on
-    describe(cmdct, QString::fromUtf8(SpokenLogCleared));
-    cmdct->setFocus();
 }
 
 void Form1::Timer1_Timer() {

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "application_look.h"
+#include "form1_window.h"
+#include "platform_report.h"
+#include "qt_chinese_texts.h"
+#include "quiz_fixtures.h"
+
+#include <utility>
+
+namespace {
+
+// What assistive technology is told as it happens: at each focus event, and at each change of
+// the focused control's name or words, what that control says at that moment. A screen reader
+// may take a control's words with the event (UI Automation clients register for events with a
+// cache request) or ask for them later (Orca): only the first hears what this records.
+class Told {
+public:
+    Told() {
+        instance_ = this;
+        previous_ = QAccessible::installUpdateHandler(&Told::record);
+    }
+    ~Told() {
+        QAccessible::installUpdateHandler(previous_);
+        instance_ = nullptr;
+    }
+    QStringList take() { return std::exchange(told_, {}); }
+
+private:
+    static void record(QAccessibleEvent* event) {
+        const auto type = event->type();
+        auto* control = qobject_cast<QWidget*>(event->object());
+        if (!control || (type != QAccessible::Focus && type != QAccessible::DescriptionChanged &&
+                         type != QAccessible::NameChanged))
+            return;
+        if (type != QAccessible::Focus && control != QApplication::focusWidget())
+            return; // a control without the focus is not read out as it changes
+        QAccessibleInterface* face = event->accessibleInterface();
+        instance_->told_ << QStringLiteral("%1 %2: %3")
+                                .arg(type == QAccessible::Focus ? QStringLiteral("focus")
+                                                                : QStringLiteral("words"),
+                                     face->text(QAccessible::Name),
+                                     face->text(QAccessible::Description));
+    }
+
+    static inline Told* instance_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    QStringList told_;
+};
+
+} // namespace
+
+// Every handler gives a control its words before the focus moves to it, and says each thing
+// once. Needs the platform's accessibility switched on (under X with Qt's AT-SPI bridge
+// active): without it Qt sends no accessibility events at all.
+class TestWordsAtTheEvent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(runsWhereClaimed());
+        QVERIFY(loadQtChineseTexts(*qApp));
+        applyApplicationLook();
+        // The bridge switches itself on once it has found the accessibility bus.
+        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }),
+                 "the platform's accessibility stays off: no events to see");
+    }
+    void saidAsTheFocusArrives_data();
+    void saidAsTheFocusArrives();
+};
+
+void TestWordsAtTheEvent::saidAsTheFocusArrives_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QStringList>("told");
+
+    QTest::newRow("the first question") << "question" << QStringList{"focus 答案: 题目 七 加 三"};
+    QTest::newRow("a right answer")
+        << "right"
+        << QStringList{
+               "focus 出题: 七 加 三，你的答案 十，对，答对 一 题，答错 零 题，正确率 百分之一百"};
+    QTest::newRow("a wrong answer, a decimal result")
+        << "wrong"
+        << QStringList{"focus 出题: 二 除以 三，你的答案 零点六，错，正确结果是 零点六七，"
+                       "答对 零 题，答错 一 题，正确率 百分之零"};
+    QTest::newRow("the sixteenth answer") << "sixteenth"
+                                          << QStringList{"focus 出题: 一 加 一，你的答案 二，对，"
+                                                         "答对 十一 题，答错 五 题，"
+                                                         "正确率 百分之六十八点八，记录已清空"};
+    QTest::newRow("清空") << "clear" << QStringList{"focus 出题: 记录已清空"};
+    QTest::newRow("40 digits, then Esc")
+        << "too large"
+        << QStringList{
+               "words 答案: 你输入的数太大了，程序没法判断对错，请把答案改一改，再按回车或提交",
+               "words 答案: 题目 七 加 三"};
+    QTest::newRow("40 digits, Enter twice, then Esc")
+        << "too large twice"
+        << QStringList{
+               "words 答案: 你输入的数太大了，程序没法判断对错，请把答案改一改，再按回车或提交",
+               "words 答案: 你输入的数太大了，程序没法判断对错，请把答案改一改，再按回车或提交",
+               "words 答案: 题目 七 加 三"};
+    QTest::newRow("the timer's limit")
+        << "seconds"
+        << QStringList{
+               "words 答案: 用时已经到了上限 三万二千七百六十七 秒，不再计时，你可以接着答题"};
+}
+
+void TestWordsAtTheEvent::saidAsTheFocusArrives() {
+    QFETCH(QString, moment);
+    Window w;
+    QCOMPARE(w.focus(), QStringLiteral("cmdct"));
+    const auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    // Everything before the moment is untold.
+    if (moment == QLatin1String("right") || moment.startsWith(QLatin1String("too large")) ||
+        moment == QLatin1String("seconds"))
+        w.ask(7, "+", 3);
+    else if (moment == QLatin1String("wrong"))
+        w.ask(2, "/", 3);
+    else if (moment == QLatin1String("sixteenth")) {
+        w.ask(1, "+", 1);
+        w.state().rightCount = 10;
+        w.state().wrongCount = 5;
+    } else if (moment == QLatin1String("clear")) {
+        w.ask(1, "+", 1);
+        w.typeAndEnter(QStringLiteral("2"));
+        w.get("cmdclear")->setFocus();
+    }
+    if (moment == QLatin1String("seconds")) {
+        w.timer()->stop();
+        w.state().elapsedSeconds = 32767;
+        w.timer()->setInterval(10);
+    }
+
+    Told told;
+    if (moment == QLatin1String("question")) {
+        w.random.queueQuestion(7, "+", 3);
+        press(Qt::Key_Return);
+    } else if (moment == QLatin1String("right") || moment == QLatin1String("sixteenth")) {
+        w.typeAndEnter(QString::number(w.state().num1 + w.state().num2));
+    } else if (moment == QLatin1String("wrong")) {
+        w.typeAndEnter(QStringLiteral("0.6"));
+    } else if (moment == QLatin1String("clear")) {
+        press(Qt::Key_Space);
+    } else if (moment.startsWith(QLatin1String("too large"))) {
+        w.typeAndEnter(fortyDigits());
+        if (moment.endsWith(QLatin1String("twice")))
+            press(Qt::Key_Return);
+        QVERIFY(w.errorShown());
+        press(Qt::Key_Escape);
+        QVERIFY(!w.errorShown());
+    } else if (moment == QLatin1String("seconds")) {
+        w.timer()->start();
+        QVERIFY(QTest::qWaitFor([&] { return w.errorShown(); }));
+    }
+    QTEST(told.take(), "told");
+}
+
+QTEST_MAIN(TestWordsAtTheEvent)
+#include "tst_words_at_the_event.moc"
