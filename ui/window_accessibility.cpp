@@ -21,8 +21,8 @@ QAccessibleInterface* windowAccessibleFactory(const QString& className, QObject*
 }
 
 void describe(QWidget* control, const QString& spoken) {
-    control->setAccessibleDescription(spoken);
 #ifdef Q_OS_WIN
-    control->setWhatsThis(spoken);
+    control->setWhatsThis(spoken); // first: the description's change is announced
 #endif
+    control->setAccessibleDescription(spoken);
 }

@@ -7,6 +7,10 @@
 
 #include <utility>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // What assistive technology is told as it happens: at each focus event, and at each change of
@@ -35,11 +39,16 @@ private:
         if (type != QAccessible::Focus && control != QApplication::focusWidget())
             return; // a control without the focus is not read out as it changes
         QAccessibleInterface* face = event->accessibleInterface();
+        QString says = face->text(QAccessible::Description);
+#ifdef Q_OS_WIN
+        // Where UI Automation clients other than NVDA look: it must say the same.
+        if (const QString help = face->text(QAccessible::Help); help != says)
+            says += QStringLiteral(" [help text: %1]").arg(help);
+#endif
         instance_->told_ << QStringLiteral("%1 %2: %3")
                                 .arg(type == QAccessible::Focus ? QStringLiteral("focus")
                                                                 : QStringLiteral("words"),
-                                     face->text(QAccessible::Name),
-                                     face->text(QAccessible::Description));
+                                     face->text(QAccessible::Name), says);
     }
 
     static inline Told* instance_ = nullptr;
@@ -50,8 +59,9 @@ private:
 } // namespace
 
 // Every handler gives a control its words before the focus moves to it, and says each thing
-// once. Needs the platform's accessibility switched on (under X with Qt's AT-SPI bridge
-// active): without it Qt sends no accessibility events at all.
+// once. Needs the platform's accessibility switched on, as a screen reader switches it on:
+// without it Qt sends no accessibility events at all. On X that is Qt's AT-SPI bridge,
+// which with_accessibility.py switches on; on Windows, UI Automation's first request.
 class TestWordsAtTheEvent : public QObject {
     Q_OBJECT
 
@@ -60,6 +70,13 @@ private slots:
         QVERIFY(runsWhereClaimed());
         QVERIFY(loadQtChineseTexts(*qApp));
         applyApplicationLook();
+#ifdef Q_OS_WIN
+        // What a UI Automation client's first request for a window's element sends it.
+        constexpr LPARAM UiaRootObjectId = -25; // uiautomationcoreapi.h
+        QWidget window;
+        window.show();
+        SendMessageW(HWND(window.winId()), WM_GETOBJECT, 0, UiaRootObjectId);
+#endif
         // The bridge switches itself on once it has found the accessibility bus.
         QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }),
                  "the platform's accessibility stays off: no events to see");
