@@ -76,6 +76,7 @@ private:
     static void moveFocus(QWidget* control, const QString& spoken);
     // What 清空 does before it moves the focus: the log erased, both boxes emptied.
     void clearLogAndBoxes();
+    void emptyAnswerBox();
 
     tallywick::QuizState state_;
     tallywick::RandomSource& random_;

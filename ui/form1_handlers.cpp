@@ -98,6 +98,14 @@ void Form1::clearQuestion() {
     describe(txtinput, qs(spokenMessage(txtinput->toolTip().toStdString())));
 }
 
+// Only a box that holds text: Qt reports even an empty box emptied as a text change with a
+// caret move, which a screen reader that gets to it late takes for the focus arriving there,
+// and then says nothing of the focus event that follows.
+void Form1::emptyAnswerBox() {
+    if (!txtinput->text().isEmpty())
+        txtinput->setText(QString()); // raises its Change (txtinput_Change)
+}
+
 // The words first: a screen reader may read them at the focus event. (The control that had
 // the focus is given new words only once it has lost it, so it says nothing more.)
 void Form1::moveFocus(QWidget* control, const QString& spoken) {
@@ -117,8 +125,8 @@ void Form1::Form_Load() {
 
 void Form1::cmdct_Click() {
     if (!Timer1->isActive())
-        Timer1->start();          // a running timer keeps its phase
-    txtinput->setText(QString()); // may switch 提交 on (txtinput_Change); off below
+        Timer1->start(); // a running timer keeps its phase
+    emptyAnswerBox();    // may switch 提交 on (txtinput_Change); off below
     newQuestion(state_, random_);
     showQuestion();
     cmdtj->setEnabled(false);
@@ -143,8 +151,8 @@ void Form1::cmdtj_Click() {
     countAnswer(state_, verdict);
     showScore(verdict == Verdict::Right ? lbltrue : lblfalse, countText(state_, verdict));
     showScore(lblzql, accuracyText(state_));
-    txtinput->setText(QString()); // runs txtinput_Change, which switches 提交 on...
-    cmdtj->setEnabled(false);     // ...and off again here
+    emptyAnswerBox();         // runs txtinput_Change, which switches 提交 on...
+    cmdtj->setEnabled(false); // ...and off again here
     // 出题 says how the answer went and the score, and that the log is cleared when this
     // answer clears it.
     moveFocus(cmdct, qs(spokenAfterAnswer(state_, typed, verdict)));
@@ -161,7 +169,7 @@ void Form1::cmdclear_Click() {
 void Form1::clearLogAndBoxes() {
     Picture1->clear();
     clearQuestion();
-    txtinput->setText(QString()); // may switch 提交 on (txtinput_Change), and it stays on
+    emptyAnswerBox(); // may switch 提交 on (txtinput_Change), and it stays on
 }
 
 void Form1::Timer1_Timer() {

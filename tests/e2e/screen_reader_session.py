@@ -30,8 +30,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import checks  # noqa: E402
 from checks import check  # noqa: E402
 from keyboard_session import Machine, Window  # noqa: E402
-from quiz_words import (LIMIT_MESSAGE, accuracy_text, correct_answer,  # noqa: E402
-                        question_from_speech, spoken_question, spoken_result, spoken_score)
+from quiz_words import (ANSWERS_PER_LOG, LIMIT_MESSAGE, accuracy_text,  # noqa: E402
+                        correct_answer, question_from_speech, spoken_question, spoken_result,
+                        spoken_score)
 
 TIMEOUT = 15.0  # seconds for Orca to say something after the key that causes it
 ORCA_ON = "屏幕阅读器启用"  # "Screen reader on", in Orca's Chinese
@@ -174,7 +175,7 @@ def run(program, keep=None):
         step("Orca is on and says 出题 as the window opens")
 
         right = wrong = 0
-        lines = []
+        log = []  # the answers the log box holds, in words: it empties itself every 16
 
         def ask():
             """Enter on 出题: Orca says the question in words as the answer box takes the
@@ -188,16 +189,19 @@ def run(program, keep=None):
             return question
 
         def answer(question, typed):
-            nonlocal right, wrong
+            """Types an answer and Enter: Orca says how it went and the score. Returns what
+            Orca said, and the answer in words."""
+            nonlocal right, wrong, log
             correct = correct_answer(question)
             is_right = typed == correct
             right, wrong = right + is_right, wrong + (not is_right)
-            lines.append(spoken_result(question, typed, correct, is_right))
+            line = spoken_result(question, typed, correct, is_right)
+            log = [] if (right + wrong) % ANSWERS_PER_LOG == 0 else log + [line]
             since = speech.mark()
             w.type(typed)
             time.sleep(PUPIL_PAUSE)
             w.key("Return")
-            return speech.wait_for(f"{lines[-1]}，{spoken_score(right, wrong)}", since)
+            return speech.wait_for(f"{line}，{spoken_score(right, wrong)}", since), line
 
         # Right answers until a division with a decimal result comes, which is answered
         # wrong: its correct result is heard with its point.
@@ -209,17 +213,17 @@ def run(program, keep=None):
             answer(question, correct)
         check("." in correct, f"no division with a decimal result in {MAX_QUESTIONS} questions")
         since = speech.mark()
-        said = answer(question, str(int(float(correct)) + 1))
+        said, line = answer(question, str(int(float(correct)) + 1))
         result = re.search(r"正确结果是\s*([^,，.\n]+)", said)
         check(result, f"Orca said no correct result: {said!r}")
         check_heard("the correct result", result[1], POINT_SYLLABLE)
-        step(f"a wrong answer to a division: Orca says {lines[-1]} and the scores, and the "
+        step(f"a wrong answer to a division: Orca says {line} and the scores, and the "
              f"voice reads the result {result[1]} with its point: {heard(result[1]).strip()}")
 
         # Right answers until the accuracy has a decimal, heard with its point.
         while "." not in accuracy_text(right, wrong):
             question = ask()
-            said = answer(question, correct_answer(question))
+            said, _ = answer(question, correct_answer(question))
         accuracy = re.search(r"正确率\s*([^,，.\n]+)", said)
         check(accuracy, f"Orca said no accuracy: {said!r}")
         check_heard("the accuracy", accuracy[1], POINT_SYLLABLE)
@@ -242,15 +246,18 @@ def run(program, keep=None):
              "corrected answer is heard")
 
         # The log box reads as text: the newest line as it takes the focus, the one before
-        # it with Up.
+        # it with Up. It holds two answers at least (none just after the sixteenth).
+        while len(log) < 2:
+            question = ask()
+            answer(question, correct_answer(question))
         since = speech.mark()
         for _ in range(3):  # 出题, then 答案, 退出 and 答题记录
             w.key("Tab")
         speech.wait_for("答题记录", since)
-        speech.wait_for(lines[-1], since)
+        speech.wait_for(log[-1], since)
         since = speech.mark()
         w.key("Up")
-        speech.wait_for(lines[-2], since)
+        speech.wait_for(log[-2], since)
         step("the log box reads its lines in words, the newest first, Up the one before")
 
         # Nothing Orca said of the window in all the round names a mark. Left out: Orca's
