@@ -57,11 +57,7 @@ int main(int argc, char* argv[]) {
     form.cmdclear_Click();
     const tallywick::QuizState state = form.quizState();
     for (int line = 0; line < 15; ++line)
-        picture->writeLine(
-            [&](tallywick::ResultsLog& log) {
-                tallywick::writeResultLine(log, state, "12", tallywick::Verdict::Wrong);
-            },
-            QString());
+        picture->writeAnswer(state, "12", tallywick::Verdict::Wrong);
     QImage target(picture->size(), QImage::Format_ARGB32_Premultiplied);
     const double paint = microsecondsPerCall(200, [&] { picture->render(&target); });
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/spoken_number.h"
 
+#include "engine/text_signs.h"
+
 #include <array>
 #include <optional>
 
@@ -13,49 +15,9 @@ constexpr std::array<std::string_view, 10> DigitWords = {"零", "一", "二", "�
 constexpr std::array<std::string_view, 3> MinusSigns = {"-", "\xEF\xBC\x8D", "\xE2\x88\x92"};
 constexpr std::array<std::string_view, 3> Points = {".", "\xEF\xBC\x8E", "\xE3\x80\x82"};
 constexpr std::array<std::string_view, 2> Blanks = {" ", "\xE3\x80\x80"};
-constexpr std::string_view FullWidthZero = "\xEF\xBC\x90"; // ０; ０ to ９ differ in the last byte
 
 // Places past which a whole part is read digit by digit: up to 9999亿9999万9999.
 constexpr std::size_t MaxPlaceDigits = 12;
-
-// Takes the sign at the front of text if it is one of signs.
-bool take(std::string_view& text, const auto& signs) {
-    for (std::string_view sign : signs) {
-        if (text.starts_with(sign)) {
-            text.remove_prefix(sign.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-// Takes the sign at the end of text if it is one of signs.
-bool takeLast(std::string_view& text, const auto& signs) {
-    for (std::string_view sign : signs) {
-        if (text.ends_with(sign)) {
-            text.remove_suffix(sign.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-// Takes one digit, half- or full-width, from the front of text.
-std::optional<int> takeDigit(std::string_view& text) {
-    if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
-        const int digit = text.front() - '0';
-        text.remove_prefix(1);
-        return digit;
-    }
-    if (text.size() >= 3 && text.substr(0, 2) == FullWidthZero.substr(0, 2)) {
-        const int digit = static_cast<unsigned char>(text[2]) - 0x90;
-        if (digit >= 0 && digit <= 9) {
-            text.remove_prefix(3);
-            return digit;
-        }
-    }
-    return std::nullopt;
-}
 
 std::string takeDigits(std::string_view& text) {
     std::string digits;
@@ -125,10 +87,10 @@ std::string wholeInWords(std::string_view digits) {
 // not one.
 std::string asNumber(std::string_view text) {
     std::string words;
-    while (take(text, MinusSigns))
+    while (takeOneOf(text, MinusSigns))
         words += "负";
     const std::string whole = takeDigits(text);
-    const bool point = take(text, Points);
+    const bool point = takeOneOf(text, Points);
     const std::string fraction = takeDigits(text);
     const bool readable = whole.size() <= MaxPlaceDigits && (whole.size() < 2 || whole[0] != '0');
     if (!text.empty() || (whole.empty() && fraction.empty()) || (point && fraction.empty()) ||
@@ -147,9 +109,9 @@ std::string signBySign(std::string_view text) {
     while (!text.empty()) {
         if (const auto digit = takeDigit(text))
             words += DigitWords[static_cast<std::size_t>(*digit)];
-        else if (take(text, MinusSigns))
+        else if (takeOneOf(text, MinusSigns))
             words += "负";
-        else if (take(text, Points))
+        else if (takeOneOf(text, Points))
             words += "点";
         else {
             words += text.front();
@@ -166,7 +128,7 @@ std::string numberInWords(std::string_view shownOrTyped) {
         return "空";
     // Blanks around a number are not heard: " 10 " counts as 10, and is 十.
     std::string_view trimmed = shownOrTyped;
-    while (take(trimmed, Blanks) || takeLast(trimmed, Blanks)) {
+    while (takeOneOf(trimmed, Blanks) || takeLastOneOf(trimmed, Blanks)) {
     }
     std::string words = asNumber(trimmed);
     return words.empty() ? signBySign(shownOrTyped) : words;

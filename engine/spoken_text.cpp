@@ -3,6 +3,7 @@
 
 #include "engine/results_log.h"
 #include "engine/spoken_number.h"
+#include "engine/text_signs.h"
 #include "runtime/number_text.h"
 
 #include <array>
@@ -14,12 +15,20 @@ namespace {
 
 constexpr std::array<const char*, 4> OperatorWords = {"加", "减", "乘", "除以"};
 
-// Removes suffix from the end of text if it is there.
-bool dropSuffix(std::string_view& text, std::string_view suffix) {
-    if (!text.ends_with(suffix))
-        return false;
-    text.remove_suffix(suffix.size());
-    return true;
+// The number at the front of text, digits half- or full-width with a point between two of
+// them, as it stands there: numberInWords reads it. Empty if text starts with none. (In a
+// message only "." is a point: "。" ends a sentence.)
+std::string_view numberAtFront(std::string_view text) {
+    std::string_view rest = text;
+    if (!takeDigit(rest))
+        return {};
+    while (true) {
+        std::string_view after = rest;
+        if (!takeDigit(after) && !(take(after, ".") && takeDigit(after)))
+            break;
+        rest = after;
+    }
+    return text.substr(0, text.size() - rest.size());
 }
 
 } // namespace
@@ -38,7 +47,7 @@ std::string spokenQuestionPrompt(const QuizState& state) {
 }
 
 std::string spokenPercent(std::string_view shown) {
-    dropSuffix(shown, "%");
+    takeLast(shown, "%");
     return "百分之" + numberInWords(shown);
 }
 
@@ -66,7 +75,7 @@ std::string spokenScoreLabel(std::string_view title, std::string_view shown) {
     std::string value;
     if (shown.ends_with('%'))
         value = spokenPercent(shown);
-    else if (dropSuffix(shown, "秒"))
+    else if (takeLast(shown, "秒"))
         value = numberInWords(shown) + "秒";
     else
         value = numberInWords(shown);
@@ -85,29 +94,19 @@ std::string spokenMessage(std::string_view shown) {
         {"”", ""},
         {"\n", ""},
     }};
-    while (dropSuffix(shown, "\n") || dropSuffix(shown, "。") || dropSuffix(shown, "：")) {
+    while (takeLastOneOf(shown, std::array<std::string_view, 3>{"\n", "。", "："})) {
     }
     std::string spoken;
-    std::string digits; // a number, said once it ends
-    const auto sayNumber = [&] {
-        if (!digits.empty())
-            spoken += numberInWords(std::exchange(digits, {}));
-    };
     while (!shown.empty()) {
-        if ((shown.front() >= '0' && shown.front() <= '9') ||
-            (!digits.empty() && shown.front() == '.' && shown.size() > 1 && shown[1] >= '0' &&
-             shown[1] <= '9')) {
-            digits += shown.front();
-            shown.remove_prefix(1);
+        if (const std::string_view number = numberAtFront(shown); !number.empty()) {
+            spoken += numberInWords(number);
+            shown.remove_prefix(number.size());
             continue;
         }
-        sayNumber();
         bool marked = false;
         for (const auto& [mark, said] : Marks) {
-            if (shown.starts_with(mark)) {
+            if ((marked = take(shown, mark))) {
                 spoken += said;
-                shown.remove_prefix(mark.size());
-                marked = true;
                 break;
             }
         }
@@ -116,7 +115,6 @@ std::string spokenMessage(std::string_view shown) {
             shown.remove_prefix(1);
         }
     }
-    sayNumber();
     return spoken;
 }
 

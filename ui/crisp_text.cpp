@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crisp_text.h"
 
-#include "startup_failure.h"
+#include "startup_messages.h"
 
 #include <QColor>
 #include <QFontDatabase>
@@ -115,7 +115,7 @@ QString asTyped(QString text) {
     return text;
 }
 
-QString withoutNul(QString text) {
+QString nulAsSymbol(QString text) {
     return text.replace(QChar(0), QChar(0x2400)); // ␀, the symbol for null
 }
 

@@ -24,7 +24,7 @@
 //    second time one device pixel to the right (drawOverstruck); a line edit, which draws its
 //    own text, gets the same from OverstrikeEffect.
 //                        tst_crisp_text (bold labels, log text and text boxes, at 1, 1.5 and 2)
-// 5. Typed text as typed (asTyped, withoutNul): invisible direction controls are left out so a
+// 5. Typed text as typed (asTyped, nulAsSymbol): invisible direction controls are left out so a
 //    line reads left to right from its baseline; a NUL shows as ␀, which assistive technology
 //    can also carry.                            tst_form1_layout (typedTextShowsLeftToRight)
 // 6. The log's marks (LogMarks): "√" and "×" in the log's face at the largest size whose ink
@@ -61,7 +61,7 @@ template <typename Draw>
 void drawOverstruck(QPainter& painter, Draw draw);
 
 QString asTyped(QString text);
-QString withoutNul(QString text);
+QString nulAsSymbol(QString text);
 
 // Overstrikes the text of a widget that draws its own text in font: the widget is drawn,
 // then drawn again overstrikeShift() to the right inside its border, the darker pixel

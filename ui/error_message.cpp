@@ -2,7 +2,7 @@
 #include "error_message.h"
 
 #include "engine/spoken_text.h"
-#include "window_accessibility.h"
+#include "spoken_words.h"
 
 #include <QAccessible>
 #include <QLabel>

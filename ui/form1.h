@@ -19,7 +19,8 @@ class ResultsLogView;
 
 // Tallywick's one window: the question frame, the results log, the four score frames and
 // the buttons. It owns the quiz state (the log box keeps the log), and its eight handlers
-// are the only place where the controls and the quiz engine meet.
+// run the quiz engine's operations and show what they give; the log box (ResultsLogView)
+// and the error message (ErrorMessage) show and say what the handlers pass them.
 //
 // The controls' names follow one scheme: a lower-case prefix for their kind (cmd button,
 // txt text box, lbl label, frm frame) and the pinyin initials of their Chinese caption, as in cmdtj

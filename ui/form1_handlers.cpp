@@ -11,7 +11,7 @@
 #include "results_log_view.h"
 #include "runtime/number_text.h"
 #include "runtime/runtime_error.h"
-#include "window_accessibility.h"
+#include "spoken_words.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -146,8 +146,7 @@ void Form1::txtinput_KeyPress(int keyAscii) {
 void Form1::cmdtj_Click() {
     const std::string typed = txtinput->text().toStdString();
     const Verdict verdict = judgeAnswer(state_, typed);
-    Picture1->writeLine([&](ResultsLog& log) { writeResultLine(log, state_, typed, verdict); },
-                        qs(spokenResult(state_, typed, verdict)));
+    Picture1->writeAnswer(state_, typed, verdict);
     countAnswer(state_, verdict);
     showScore(verdict == Verdict::Right ? lbltrue : lblfalse, countText(state_, verdict));
     showScore(lblzql, accuracyText(state_));

@@ -2,7 +2,7 @@
 #include "application_look.h"
 #include "form1.h"
 #include "qt_chinese_texts.h"
-#include "startup_failure.h"
+#include "startup_messages.h"
 #include "version.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "results_log_view.h"
 
 #include "crisp_text.h"
+#include "engine/spoken_text.h"
 #include "pictures.h"
 
 #include <QAccessible>
@@ -20,13 +21,14 @@ ResultsLogView::ResultsLogView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ResultsLogView::writeLine(const std::function<void(tallywick::ResultsLog&)>& write,
-                               const QString& spokenLine) {
+void ResultsLogView::writeAnswer(const tallywick::QuizState& state, std::string_view typed,
+                                 tallywick::Verdict verdict) {
     const QString before = spokenText();
     const std::size_t piecesBefore = log_.pieces().size();
-    write(log_);
+    tallywick::writeResultLine(log_, state, typed, verdict);
     if (log_.pieces().size() > piecesBefore) // else the full log does not show it
-        spokenLines_ << withoutNul(spokenLine);
+        spokenLines_ << nulAsSymbol(
+            QString::fromStdString(tallywick::spokenResult(state, typed, verdict)));
     showChange(before);
 }
 
@@ -122,7 +124,7 @@ void ResultsLogView::paintEvent(QPaintEvent* event) {
                         font(), palette().color(QPalette::WindowText));
         } else {
             drawOverstruck(painter, [&] {
-                painter.drawText(topLeft + QPoint(0, metrics.ascent()), withoutNul(asTyped(text)));
+                painter.drawText(topLeft + QPoint(0, metrics.ascent()), nulAsSymbol(asTyped(text)));
             });
         }
     }

@@ -7,7 +7,7 @@
 
 #include <QFrame>
 
-#include <functional>
+#include <string_view>
 
 // The log box: a sunken frame that shows the background picture unscaled from its top-left
 // corner and the results log's text over it. The log is kept, so the box paints it again
@@ -19,11 +19,11 @@ class ResultsLogView : public QFrame {
 public:
     explicit ResultsLogView(QWidget* parent = nullptr);
 
-    // Writes an answer's line into the log with an engine operation and shows it. The line
-    // comes with what a screen reader says for it, kept for as long as the log shows some of
-    // the line: none once the log is full.
-    void writeLine(const std::function<void(tallywick::ResultsLog&)>& write,
-                   const QString& spokenLine);
+    // Writes an answer's line into the log and shows it, the answer as typed with its
+    // verdict. What a screen reader says for the line is kept for as long as the log shows
+    // some of it: none once the log is full.
+    void writeAnswer(const tallywick::QuizState& state, std::string_view typed,
+                     tallywick::Verdict verdict);
     // Erases the log.
     void clear();
     // The log's lines in words, one per answer, joined by newlines.

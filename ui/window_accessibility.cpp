@@ -19,10 +19,3 @@ QAccessibleInterface* windowAccessibleFactory(const QString& className, QObject*
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
-
-void describe(QWidget* control, const QString& spoken) {
-#ifdef Q_OS_WIN
-    control->setWhatsThis(spoken); // first: the description's change is announced
-#endif
-    control->setAccessibleDescription(spoken);
-}

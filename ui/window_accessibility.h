@@ -5,7 +5,6 @@
 
 class QAccessibleInterface;
 class QObject;
-class QWidget;
 
 // What the window tells assistive technology beyond what Qt's widgets tell by themselves:
 // the log box is a read-only text, one line in words per answer (ResultsLogAccessible), and
@@ -14,9 +13,3 @@ class QWidget;
 // QAccessible::installFactory (applyApplicationLook installs it): an interface for these
 // two, none for anything else.
 QAccessibleInterface* windowAccessibleFactory(const QString& className, QObject* object);
-
-// Gives a control the words a screen reader says beside its name (setAccessibleDescription).
-// Windows screen readers look for them in two places: UI Automation's full description,
-// where NVDA looks first, and its help text, which Qt fills from the control's "What's This"
-// text; on Windows both get them.
-void describe(QWidget* control, const QString& spoken);

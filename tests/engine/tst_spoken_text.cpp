@@ -213,6 +213,8 @@ void TestSpokenText::messages_data() {
                              << "用时已经到了上限 三万二千七百六十七 秒，不再计时，你可以接着答题";
     QTest::newRow("a tooltip") << "请输入您的答案："
                                << "请输入您的答案";
+    QTest::newRow("numbers as numbers read them") << "答对 ４９ 题，用时 2.5 秒。0。5"
+                                                  << "答对 四十九 题，用时 二点五 秒，零，五";
 }
 
 void TestSpokenText::messages() {

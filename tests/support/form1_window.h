@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 
 // A window test's fixture: Form1 shown with its questions scripted, and how a user types.
 
@@ -90,13 +89,14 @@ public:
     QImage logShown() {
         return get("Picture1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
-    QImage logShowing(const std::function<void(tallywick::ResultsLog&)>& write) {
+    QImage logShowing(const tallywick::QuizState& state, const QString& typed,
+                      tallywick::Verdict verdict) {
         auto* shown = get<ResultsLogView>("Picture1");
         ResultsLogView expected;
         expected.setFont(shown->font());
         expected.setPalette(shown->palette());
         expected.resize(shown->size());
-        expected.writeLine(write, QString());
+        expected.writeAnswer(state, typed.toStdString(), verdict);
         return expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     tallywick::QuizState& state() {

@@ -214,11 +214,7 @@ void TestCrispText::boldLogTextIsOverstruckOnDenseScreens() {
     const QImage empty = shot(picture);
     const tallywick::QuizState state = question(7, "*", 3, 21.0f);
     for (int line = 0; line < 16; ++line)
-        picture->writeLine(
-            [&](tallywick::ResultsLog& log) {
-                tallywick::writeResultLine(log, state, "21", tallywick::Verdict::Right);
-            },
-            QString());
+        picture->writeAnswer(state, "21", tallywick::Verdict::Right);
     const QImage shown = shot(picture);
     const qreal scale = shown.devicePixelRatio();
 

@@ -158,10 +158,9 @@ void TestForm1Behaviour::answers() {
     QCOMPARE(w.text("lblfalse"), right ? QStringLiteral("0") : QStringLiteral("1"));
     QCOMPARE(w.text("lblzql"), right ? QStringLiteral("100%") : QStringLiteral("0%"));
     const tallywick::QuizState asked = w.state();
-    QCOMPARE(w.logShown(), w.logShowing([&](tallywick::ResultsLog& log) {
-        tallywick::writeResultLine(log, asked, typed.toStdString(),
-                                   right ? tallywick::Verdict::Right : tallywick::Verdict::Wrong);
-    }));
+    QCOMPARE(
+        w.logShown(),
+        w.logShowing(asked, typed, right ? tallywick::Verdict::Right : tallywick::Verdict::Wrong));
     QCOMPARE(w.text("txtct"), QString());
     QCOMPARE(w.text("txtinput"), QString());
     QVERIFY(!w.submitOn());
@@ -465,6 +464,11 @@ void TestForm1Behaviour::screenReaderHearsTheRound() {
     QCOMPARE(w.described("cmdct"), QStringLiteral("七 乘 三，你的答案 二十，错，正确结果是 二十一，"
                                                   "答对 零 题，答错 一 题，正确率 百分之零"));
     QCOMPARE(w.named("lblfalse"), QStringLiteral("答错题数 一"));
+    // Words for the ear only: Shift+F1 shows them in no "What's This" bubble.
+    QTest::keyClick(w.get("cmdct"), Qt::Key_F1, Qt::ShiftModifier);
+    for (const QWidget* shown : QApplication::topLevelWidgets())
+        QVERIFY2(!shown->isVisible() || !shown->inherits("QWhatsThat"),
+                 "a What's This bubble shows at Shift+F1");
     // The question has gone from the screen, and from what the boxes say.
     QCOMPARE(w.described("txtinput"), prompt);
     QCOMPARE(w.described("txtct"), QString());

@@ -269,11 +269,7 @@ void TestForm1Layout::logPaintsKeptLinesInColumns() {
 
     const tallywick::QuizState state = question(7, "+", 3, 10.0f);
     for (int i = 0; i < 16; ++i)
-        picture->writeLine(
-            [&](tallywick::ResultsLog& log) {
-                tallywick::writeResultLine(log, state, "10", tallywick::Verdict::Right);
-            },
-            QString());
+        picture->writeAnswer(state, "10", tallywick::Verdict::Right);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -309,13 +305,8 @@ void TestForm1Layout::marksStandInsideTheirLines() {
     const int line = picture->fontMetrics().height();
     const int column = picture->fontMetrics().averageCharWidth();
     for (int i = 0; i < 14; ++i)
-        picture->writeLine(
-            [&](tallywick::ResultsLog& log) {
-                tallywick::writeResultLine(log, question(7, "+", 3, 10.0f), i % 7 == 6 ? "9" : "10",
-                                           i % 7 == 6 ? tallywick::Verdict::Wrong
-                                                      : tallywick::Verdict::Right);
-            },
-            QString());
+        picture->writeAnswer(question(7, "+", 3, 10.0f), i % 7 == 6 ? "9" : "10",
+                             i % 7 == 6 ? tallywick::Verdict::Wrong : tallywick::Verdict::Right);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage image = shot(picture);
@@ -373,12 +364,7 @@ void TestForm1Layout::typedTextShowsLeftToRight() {
     const auto firstLine = [this](const std::string& text) {
         Form1 form(noQuestions);
         auto* picture = form.findChild<ResultsLogView*>(QStringLiteral("Picture1"));
-        picture->writeLine(
-            [&](tallywick::ResultsLog& log) {
-                tallywick::writeResultLine(log, question(7, "+", 3, 10.0f), text,
-                                           tallywick::Verdict::Right);
-            },
-            QString());
+        picture->writeAnswer(question(7, "+", 3, 10.0f), text, tallywick::Verdict::Right);
         const QRect line(picture->contentsRect().topLeft(),
                          QSize(96, picture->fontMetrics().height()));
         return shot(picture).copy(devicePixels(line, picture->devicePixelRatioF()));

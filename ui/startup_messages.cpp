@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup_failure.h"
+#include "startup_messages.h"
 
 #include <QByteArray>
 #include <QString>

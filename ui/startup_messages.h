@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// What the program tells the user as it starts: a Debian package it does better with that is
+// missing, or why its window cannot open.
+
 class QString;
 
 // Says on standard error, in Chinese and in English, that a Debian package the program does
