@@ -4,7 +4,8 @@
 # Windows platform, the ICO reader for the window's icon), Qt's own texts in Chinese, and the MinGW
 # runtime. No style plugin: the program sets its own style, built on Qt's plain Windows
 # style inside Qt6Widgets, before any widget exists, so Qt never loads one.
-# `cmake --install` puts them all into one folder with the program, stripped.
+# `cmake --install` puts them all into one folder with the program (cmake/WindowsRelease.cmake
+# strips it for shipping).
 
 # The MinGW runtime DLLs the compiler links against, found where the compiler keeps them.
 set(runtime_dlls "")
@@ -49,14 +50,3 @@ endif()
 file(COPY ${TALLYWICK_QTBASE_ZH_CN} DESTINATION ${CMAKE_BINARY_DIR}/translations)
 install(FILES ${TALLYWICK_QTBASE_ZH_CN} DESTINATION translations)
 
-# Everything installed is stripped, the program and Qt's DLLs alike.
-install(CODE "
-    file(GLOB_RECURSE binaries \"\${CMAKE_INSTALL_PREFIX}/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
-    foreach(binary IN LISTS binaries)
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\"
-                        RESULT_VARIABLE stripped)
-        if(NOT stripped EQUAL 0)
-            message(FATAL_ERROR \"could not strip \${binary}\")
-        endif()
-    endforeach()
-")

@@ -83,7 +83,8 @@ start=$(date +%s)
 # the archive and suite the host's Qt came from, as apt-cache madison names them:
 #   qt6-base-dev | 6.4.2+dfsg-10 | http://deb.debian.org/debian bookworm/main amd64 Packages
 read -r mirror suite < <(apt-cache madison qt6-base-dev |
-    awk -F' [|] ' -v v="$qt_version" '$2 == v { split($3, f, " "); sub("/.*", "", f[2]); print f[1], f[2]; exit }')
+    awk -F' [|] ' -v v="$qt_version" '$2 == v { split($3, f, " "); sub("/.*", "", f[2]); print f[1], f[2]; exit }') ||
+    true # nothing read: said below
 if [[ -z ${mirror:-} ]]; then
     echo "build-qt-windows: no Debian archive in apt's lists offers qt6-base $qt_version;" \
          "run apt-get update, or install the qt6-base-dev the archive has now." >&2

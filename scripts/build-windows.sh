@@ -1,30 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and builds Tallywick for 64-bit Windows: Qt for Windows once
-# (scripts/build-qt-windows.sh), then in build/windows Tallywick.exe, the installer
-# Tallywick-<version>-setup.exe and the portable copy Tallywick-<version>-portable.zip.
+# (scripts/build-qt-windows.sh), then in build/windows Tallywick.exe and what ships: the
+# installer Tallywick-<version>-setup.exe and the portable copy
+# Tallywick-<version>-portable.zip, each with its .sha256, and the shipped folder they hold.
 #   build-windows.sh              with the tests, which scripts/windows.sh runs under Wine
-#   build-windows.sh --no-tests   the program, the installer and the portable copy only
+#   build-windows.sh --no-tests   what ships only
 #
-# Built reproducibly: build paths are mapped away, the program's header holds no link time,
-# and the zip's entries have the time of the last change to the source (SOURCE_DATE_EPOCH,
-# see scripts/source-date-epoch.sh), so the same source gives the same three files wherever
-# and whenever it is built (scripts/check-reproducible.sh windows checks that).
+# How it is built (the flags that make it reproducible, the names, the stripping, the
+# signing, the checksums) is described once, in cmake/WindowsRelease.cmake, and configured by
+# the preset windows-release; the build environment is scripts/release-environment.sh's. So
+# the same source gives the same files wherever and whenever it is built
+# (scripts/check-reproducible.sh windows checks that). With a code-signing certificate given
+# in the environment (cmake/SignWindows.cmake), the programs are signed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tests=ON
 [[ ${1:-} == --no-tests ]] && tests=OFF
 
 bash scripts/install-deps.sh windows
-qt=$(bash scripts/build-qt-windows.sh | tail -n 1)
+TALLYWICK_WINDOWS_QT=$(bash scripts/build-qt-windows.sh | tail -n 1)
+export TALLYWICK_WINDOWS_QT
+source scripts/release-environment.sh
 
-umask 0022
-SOURCE_DATE_EPOCH=$(bash scripts/source-date-epoch.sh)
-export SOURCE_DATE_EPOCH
-
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYWICK_WERROR=ON \
-    -DBUILD_TESTING=$tests -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
-    -DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+cmake --preset windows-release -DTALLYWICK_WERROR=ON -DBUILD_TESTING=$tests
 cmake --build build/windows --parallel "$(nproc)"
 cmake --build build/windows --target installer portable

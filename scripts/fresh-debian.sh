@@ -9,7 +9,9 @@
 #
 # Run it as root from a clone. It copies what is committed (git HEAD), not uncommitted
 # changes. The first run for a release makes its base system (a few minutes, about 0.2 GiB)
-# and keeps it in /var/cache/tallywick-fresh; every run unpacks it anew and removes it after.
+# and keeps it in /var/cache/tallywick-fresh; every run unpacks it anew there, on disk (a
+# Windows build needs several GiB, more than a temporary folder kept in memory may hold),
+# and removes it after.
 # Prints the command's output, then the time it took and the disk the whole system used.
 #
 # With TALLYWICK_CACHE set to a folder, that folder is the system's Qt for Windows cache
@@ -43,7 +45,7 @@ if [[ ! -s $base ]]; then
     rm -rf "$staging"
 fi
 
-root=$(mktemp -d /tmp/tallywick-fresh.XXXX)
+root=$(mktemp -d "$cache/$suite-root.XXXX")
 mounts=(proc sys dev dev/pts dev/shm tmp/.X11-unix)
 cache_mount=root/.cache/tallywick
 cleanup() {

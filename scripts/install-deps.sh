@@ -44,6 +44,8 @@ windows_packages=(
     x11-utils                  # ...and window positions (xwininfo)
     fonts-arphic-uming locales # a Chinese face and the zh_CN locale for the Wine prefix
     python3                    # the installer test
+    osslsigncode openssl       # signing the programs (when a certificate is given), and the
+    softhsm2 libengine-pkcs11-openssl # ...test of it: a throwaway certificate, a software token
 )
 
 case "${1:-}" in

@@ -46,6 +46,10 @@ LANGUAGES = ["zh", "zh-cn", "en", "en-us", "c"]
 # A pupil types an answer in more than this many seconds. Orca 48 keeps what it read of an
 # object for 2 seconds; an answer sent faster is heard with the description it had before.
 PUPIL_PAUSE = 2.5
+# A pupil hears the result out before asking for the next question. Orca, busy, may still be
+# working through the last answer's events: it takes a late caret event of the answer box for
+# the focus arriving there, and then says nothing of the focus event itself (Orca 48).
+LISTEN_PAUSE = 1.0
 MAX_QUESTIONS = 60  # a division comes one question in four: 60 without one is not to be met
 
 
@@ -180,6 +184,7 @@ def run(program, keep=None):
         def ask():
             """Enter on 出题: Orca says the question in words as the answer box takes the
             focus. Returns the question as the window shows it."""
+            time.sleep(LISTEN_PAUSE)
             since = speech.mark()
             w.key("Return")
             match = speech.wait_for_match("答案.*" + QUESTION_SAID, since)
