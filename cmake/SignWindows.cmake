@@ -25,6 +25,8 @@ endforeach()
 if(PKCS12)
     set(key -pkcs12 "${PKCS12}")
 elseif(PKCS11_MODULE AND PKCS11_KEY AND CERTIFICATE)
+    # A pkcs11: URI holds semicolons, which must not split it into list items.
+    string(REPLACE ";" "\\;" PKCS11_KEY "${PKCS11_KEY}")
     set(key -pkcs11module "${PKCS11_MODULE}" -key "${PKCS11_KEY}" -certs "${CERTIFICATE}")
 elseif(PKCS11_MODULE OR PKCS11_KEY OR CERTIFICATE)
     message(FATAL_ERROR "Signing with a PKCS#11 token needs TALLYWICK_SIGN_PKCS11_MODULE, "

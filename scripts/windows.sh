@@ -20,9 +20,12 @@ cd "$(dirname "$0")/.."
 bash scripts/build-windows.sh
 bash tests/windows/wine_session.sh build/windows/wineprefix \
     ctest --test-dir build/windows --output-on-failure
-TALLYWICK_REPRODUCIBLE_REUSE=1 bash scripts/check-reproducible.sh windows
-/usr/bin/python3 tests/windows/signing_round.py build/windows \
-    build/reproducible/windows/another-folder/tallywick-source/build/windows
+bash scripts/check-reproducible.sh windows --here-built
+(source scripts/release-environment.sh &&
+    /usr/bin/python3 tests/windows/signing_round.py build/windows \
+        build/reproducible/windows/another-folder/tallywick-source/build/windows)
 for file in $(bash scripts/shipped-files.sh build/windows); do
-    [[ -f $file.sha256 ]] && echo "Made: $file ($file.sha256)"
+    if [[ -f $file.sha256 ]]; then
+        echo "Made: $file ($file.sha256)"
+    fi
 done
