@@ -31,6 +31,7 @@ test_packages=(
     fcitx5 fcitx5-pinyin fcitx5-module-fullwidth fcitx5-frontend-qt6 # ...and typing Chinese
     clang libclang-rt-dev      # the fuzz run: libFuzzer with the sanitizers
     desktop-file-utils appstream # validating the menu entry and the AppStream data
+    man-db                     # rendering the manual pages
 )
 windows_packages=(
     cmake ninja-build qt6-base-dev qt6-translations-l10n # Qt's host tools and translations

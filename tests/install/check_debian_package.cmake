@@ -52,6 +52,12 @@ endif()
 # The program finds the system's Qt by the standard search path, with no RUNPATH of its own.
 set(root ${WORK_DIR}/root)
 execute_process(COMMAND dpkg-deb --extract ${package} ${root})
+
+# Software centres compare the AppStream release with the package's version: one form.
+file(READ ${root}/usr/share/metainfo/org.example.Tallywick.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<release version=\"1\\.0\\.0\\.5\"")
+    message(FATAL_ERROR "the AppStream release is not the package's version 1.0.0.5")
+endif()
 execute_process(COMMAND readelf --dynamic ${root}/usr/bin/tallywick OUTPUT_VARIABLE dynamic)
 if(dynamic MATCHES "RUNPATH|RPATH")
     message(FATAL_ERROR "the installed program carries a search path:\n${dynamic}")

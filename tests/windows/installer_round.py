@@ -257,8 +257,12 @@ def run(installer, portable, shots):
         check(os.path.isfile(os.path.join(folder, *name.split("\\"))), f"{name} not installed")
     check(os.path.isfile(unix_path(SHORTCUT)), "no Start Menu shortcut named Tallywick")
     check(registry_has(UNINSTALL_KEY), "no entry in the list of installed programs")
+    version = re.search(r"Tallywick-(.+)-setup\.exe$", installer)[1]
+    check(registry_value(UNINSTALL_KEY, "DisplayVersion") == version,
+          f"installed programs list version {registry_value(UNINSTALL_KEY, 'DisplayVersion')!r}, "
+          f"the file's name {version}")
     step("the installer puts the program, Qt, its plugins and translations, a Start Menu "
-         "shortcut and an uninstall entry in place")
+         "shortcut and an uninstall entry, with the version the file's name has, in place")
 
     # Started from where it was installed, from a folder of its own.
     process = subprocess.Popen(["wine", INSTALL_DIR + r"\Tallywick.exe"], cwd="/",
