@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-
 // A window test's fixture: Form1 shown with its questions scripted, and how a user types.
 
 // Types text into a widget: plain characters as key presses, anything else (１０ from a
