@@ -8,6 +8,7 @@ passes only when the two builds ship the same bytes.
 """
 
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -52,8 +53,11 @@ def run(source):
         project.git("add", ".")
         project.git("-c", "user.name=t", "-c", "user.email=t@example.org", "commit", "-qm", "g")
         os.remove(deleted)
-    expect(checked(source, "echo the same wherever", git=True, before=with_deleted_file), 0,
-           "the same in both builds", "a git checkout with a file deleted and not committed")
+    if shutil.which("git"):
+        expect(checked(source, "echo the same wherever", git=True, before=with_deleted_file), 0,
+               "the same in both builds", "a git checkout with a file deleted and not committed")
+    else:
+        print("# no git here (a source archive): the git checkout's case is left out")
     print("ok - check-reproducible.sh passes a reproducible build and fails one that depends "
           "on its folder, time zone, locale or umask")
 
