@@ -110,7 +110,7 @@ if [[ ! -d $source_dir ]]; then
     rm -rf "$work/fetch"
 fi
 
-echo "Qt for Windows: configuring and building (about 25 minutes for Qt 6.4, 35 for Qt 6.8, on 2 cores)" >&2
+echo "Qt for Windows: configuring and building (about 25 minutes for Qt 6.4, 35 to 45 for Qt 6.8, on 2 cores)" >&2
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr \
