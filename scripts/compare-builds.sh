@@ -5,6 +5,10 @@
 #   compare-builds.sh BUILD-FOLDER OTHER-BUILD-FOLDER
 # What ships is what the first build folder names (scripts/shipped-files.sh).
 set -euo pipefail
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 BUILD-FOLDER OTHER-BUILD-FOLDER" >&2
+    exit 2
+fi
 here=$1 there=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

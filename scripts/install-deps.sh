@@ -32,6 +32,7 @@ test_packages=(
     clang libclang-rt-dev      # the fuzz run: libFuzzer with the sanitizers
     desktop-file-utils appstream # validating the menu entry and the AppStream data
     man-db                     # rendering the manual pages
+    shellcheck                 # judging the shell scripts
 )
 windows_packages=(
     cmake ninja-build qt6-base-dev qt6-translations-l10n # Qt's host tools and translations

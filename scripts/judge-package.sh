@@ -6,6 +6,10 @@
 #   - lintian --pedantic reports no error, no warning and no hardening tag.
 #   judge-package.sh PACKAGE.deb
 set -euo pipefail
+if [[ $# -ne 1 ]]; then
+    echo "usage: $0 PACKAGE.deb" >&2
+    exit 2
+fi
 package=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,8 +36,16 @@ if ! hardening-check "${hardening[@]}" "$work/usr/bin/tallywick"; then
     exit 1
 fi
 
-lintian_said=$(lintian --no-cfg --pedantic --display-info "$package" 2>&1) || true
+# lintian exits 1 when it reports an error, which the tags below judge; anything else means
+# it could not look at the package (not installed, or failed), and nothing was checked.
+status=0
+lintian_said=$(lintian --no-cfg --pedantic --display-info "$package" 2>&1) || status=$?
 echo "lintian --pedantic: ${lintian_said:-nothing to say}"
+if [[ $status -ne 0 && $status -ne 1 ]]; then
+    echo "judge-package: lintian could not check the package (exit $status);" \
+         "scripts/install-deps.sh package-check installs it" >&2
+    exit 1
+fi
 if grep -E '^(E|W):|hardening|unneeded-section' <<<"$lintian_said" >/dev/null; then
     echo "judge-package: lintian has errors, warnings or hardening tags for the package" >&2
     exit 1

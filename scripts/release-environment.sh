@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The environment every build of what ships runs in, whoever runs it and wherever; sourced
 # by scripts/package.sh and scripts/build-windows.sh:

@@ -45,6 +45,12 @@ def run(source):
         expect(checked(source, writes), 1, "differs between the two builds",
                f"a build that writes its {what}")
 
+    # A build that fails, here or only in the other folder, fails the check: nothing was
+    # compared.
+    for where, writes in (("here", "false"),
+                          ("in the other folder", "case $PWD in *another-folder*) false;; esac")):
+        expect(checked(source, writes), 1, "failed; its log:", f"a build that fails {where}")
+
     # A file deleted but not yet committed is not copied: the build here lacks it too.
     def with_deleted_file(project):
         deleted = os.path.join(project.folder, "notes.txt")
@@ -59,7 +65,7 @@ def run(source):
     else:
         print("# no git here (a source archive): the git checkout's case is left out")
     print("ok - check-reproducible.sh passes a reproducible build and fails one that depends "
-          "on its folder, time zone, locale or umask")
+          "on its folder, time zone, locale or umask, or that fails")
 
 
 if __name__ == "__main__":

@@ -43,8 +43,9 @@ class Project:
         shutil.rmtree(self.folder)
 
 
-def debian_package(folder, name, files):
-    """A Debian package of Tallywick holding files ({path: bytes or a file to copy})."""
+def debian_package(folder, name, files, epoch="1700000000"):
+    """A Debian package of Tallywick holding files ({path: bytes or a file to copy}), its
+    archive members dated epoch."""
     root = tempfile.mkdtemp(dir=folder)
     os.makedirs(os.path.join(root, "DEBIAN"))
     with open(os.path.join(root, "DEBIAN", "control"), "w") as control:
@@ -60,7 +61,7 @@ def debian_package(folder, name, files):
             shutil.copy(content, target)
     package = os.path.join(folder, name)
     subprocess.run(["dpkg-deb", "--root-owner-group", "--build", root, package], check=True,
-                   capture_output=True, env={**os.environ, "SOURCE_DATE_EPOCH": "1700000000"})
+                   capture_output=True, env={**os.environ, "SOURCE_DATE_EPOCH": epoch})
     shutil.rmtree(root)
     return package
 
@@ -98,13 +99,14 @@ def program(folder, hardened):
     return built
 
 
-def fake_lintian(folder, report):
-    """A folder holding a lintian that prints report, to put first on PATH."""
+def fake_lintian(folder, report, status=0):
+    """A folder holding a lintian that prints report and exits with status, to put first
+    on PATH."""
     bin_folder = os.path.join(folder, "fake-bin")
     os.makedirs(bin_folder, exist_ok=True)
     lintian = os.path.join(bin_folder, "lintian")
     with open(lintian, "w") as written:
-        written.write("#!/bin/sh\ncat <<'REPORT'\n" + report + "REPORT\n")
+        written.write("#!/bin/sh\ncat <<'REPORT'\n" + report + f"REPORT\nexit {status}\n")
     os.chmod(lintian, 0o755)
     return bin_folder
 
