@@ -5,32 +5,17 @@
 # tallywick_<version>_<architecture>.deb and tallywick_<version>_<architecture>.deb.sha256.
 include(ShippedFiles)
 
-# Built as Debian builds its packages, with the preset debian-package: the compiler and
-# linker flags of dpkg-buildflags with every hardening feature, as a package's debian/rules
-# asks with hardening=+all, read in the source folder, which their -ffile-prefix-map maps to
-# "."; and CMake's build type "None", so that those flags alone decide. Without it a
-# developer's build is left as the developer configures it.
+# Built as Debian builds its packages, with the preset debian-package: Debian's flags for
+# this machine's architecture (cmake/DebianBuildFlags.cmake), and CMake's build type "None",
+# so that those flags alone decide. Without it a developer's build is left as the developer
+# configures it.
 option(TALLYWICK_DEBIAN_FLAGS "Build with the flags Debian builds its packages with" OFF)
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 if(TALLYWICK_DEBIAN_FLAGS)
-    foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
-                                dpkg-buildflags --get ${kind}
-                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                        OUTPUT_VARIABLE ${kind} OUTPUT_STRIP_TRAILING_WHITESPACE
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
-    # Debian 13's dpkg adds stack clash and control-flow protection by itself; Debian 12's
-    # compiler has both, its dpkg does not ask for them yet.
-    foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection)
-        if(NOT " ${CXXFLAGS} " MATCHES " ${flag} ")
-            string(APPEND CXXFLAGS " ${flag}")
-        endif()
-    endforeach()
-    # CMake reads no preprocessor flags of its own: they go with the compiler's, as Debian's
-    # helper for CMake does.
-    set(CMAKE_CXX_FLAGS "${CPPFLAGS} ${CXXFLAGS}")
-    set(CMAKE_EXE_LINKER_FLAGS "${LDFLAGS}")
-    set(CMAKE_SHARED_LINKER_FLAGS "${LDFLAGS}")
+    include(DebianBuildFlags)
+    tallywick_debian_build_flags(${architecture} CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS)
+    set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS}")
 endif()
 
 set(CPACK_PACKAGE_NAME tallywick)
@@ -55,14 +40,27 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENTS_ALL Unspecified debian)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake)
 
+# The Debian release the package is built on is part of its version: each release's package
+# needs that release's Qt libraries (Debian 13 renamed them), so the two are two packages,
+# 1.0.0.5~deb12 and 1.0.0.5~deb13, which sort below 1.0.0.5 and in the order of the
+# releases, so that upgrading Debian upgrades the package too. A Debian without a release
+# number (testing, unstable) or another system gets the plain version.
+cmake_host_system_information(RESULT system QUERY DISTRIB_ID DISTRIB_VERSION_ID)
+list(GET system 0 system_id)
+list(GET system 1 system_release)
+set(TALLYWICK_DEBIAN_VERSION ${PROJECT_VERSION})
+if(system_id STREQUAL "debian" AND system_release MATCHES "^[0-9]+$")
+    string(APPEND TALLYWICK_DEBIAN_VERSION "~deb${system_release}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_VERSION ${TALLYWICK_DEBIAN_VERSION})
+
 # Named as Debian names packages, for the architecture this machine builds for.
-execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
-                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 if(NOT architecture)
     set(architecture ${CMAKE_SYSTEM_PROCESSOR}) # no dpkg: cpack stops and says so
 endif()
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${architecture})
-set(CPACK_DEBIAN_FILE_NAME ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${architecture}.deb)
+set(CPACK_DEBIAN_FILE_NAME
+    ${CPACK_PACKAGE_NAME}_${TALLYWICK_DEBIAN_VERSION}_${architecture}.deb)
 tallywick_ship(${CPACK_DEBIAN_FILE_NAME})
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/WriteChecksums.cmake)
 

@@ -2,12 +2,16 @@
 # Builds the Debian package from this build, checks its control fields and contents, runs
 # lintian on it, and starts the program from the unpacked package with the menu entry's
 # command.
-#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DLINTIAN=... -P check_debian_package.cmake
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DLINTIAN=... -DVERSION=... -DPACKAGE_VERSION=...
+#         -P check_debian_package.cmake
+# VERSION is the project's, PACKAGE_VERSION the package's (the release's, with the Debian
+# release it is built on: 1.0.0.5~deb12).
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
                 RESULT_VARIABLE packed OUTPUT_VARIABLE packing ERROR_VARIABLE packing)
-file(GLOB package ${WORK_DIR}/tallywick_*.deb)
+string(REPLACE "~" "?" name_pattern "tallywick_${PACKAGE_VERSION}_*.deb") # a glob's ~ is itself
+file(GLOB package ${WORK_DIR}/${name_pattern})
 if(NOT packed EQUAL 0 OR NOT package)
     message(FATAL_ERROR "cpack failed:\n${packing}")
 endif()
@@ -15,7 +19,9 @@ endif()
 execute_process(COMMAND dpkg-deb --field ${package} Package Version Section Depends Recommends
                 OUTPUT_VARIABLE fields)
 # Qt's libraries are needed; the font and Qt's Chinese texts only recommended.
-foreach(expected IN ITEMS "Package: tallywick\n" "Version: 1.0.0.5\n" "Section: education\n"
+string(REPLACE "." "\\." version_pattern "${PACKAGE_VERSION}")
+foreach(expected IN ITEMS "Package: tallywick\n" "Version: ${version_pattern}\n"
+                          "Section: education\n"
                           "Depends: [^\n]*libqt6widgets6"
                           "Recommends: fonts-arphic-uming, qt6-translations-l10n\n")
     if(NOT fields MATCHES "${expected}")
@@ -53,10 +59,15 @@ endif()
 set(root ${WORK_DIR}/root)
 execute_process(COMMAND dpkg-deb --extract ${package} ${root})
 
-# Software centres compare the AppStream release with the package's version: one form.
+# Software centres compare the AppStream release with the package's upstream version: the
+# project's, in one form; the change log's last entry is for it too.
 file(READ ${root}/usr/share/metainfo/org.example.Tallywick.metainfo.xml metainfo)
-if(NOT metainfo MATCHES "<release version=\"1\\.0\\.0\\.5\"")
-    message(FATAL_ERROR "the AppStream release is not the package's version 1.0.0.5")
+string(REPLACE "." "\\." release_pattern "${VERSION}")
+if(NOT metainfo MATCHES "<release version=\"${release_pattern}\"")
+    message(FATAL_ERROR "the AppStream release is not the project's version ${VERSION}")
+endif()
+if(NOT PACKAGE_VERSION MATCHES "^${release_pattern}(~deb[0-9]+)?$")
+    message(FATAL_ERROR "the package's version ${PACKAGE_VERSION} is not the release's, ${VERSION}")
 endif()
 execute_process(COMMAND readelf --dynamic ${root}/usr/bin/tallywick OUTPUT_VARIABLE dynamic)
 if(dynamic MATCHES "RUNPATH|RPATH")
