@@ -9,20 +9,27 @@
 #
 # How it is built (the flags that make it reproducible, the names, the stripping, the
 # signing, the checksums) is described once, in cmake/WindowsRelease.cmake, and configured by
-# the preset windows-release; the build environment is scripts/release-environment.sh's. So
+# the presets windows-test (with the tests) and windows-release (the workflow of what ships
+# only); the build environment is scripts/release-environment.sh's. So
 # the same source gives the same files wherever and whenever it is built
 # (scripts/check-reproducible.sh windows checks that). With a code-signing certificate given
 # in the environment (cmake/SignWindows.cmake), the programs are signed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tests=ON
-[[ ${1:-} == --no-tests ]] && tests=OFF
+preset=windows-test
+[[ ${1:-} == --no-tests ]] && preset=windows-release
 
 bash scripts/install-deps.sh windows
 TALLYWICK_WINDOWS_QT=$(bash scripts/build-qt-windows.sh | tail -n 1)
 export TALLYWICK_WINDOWS_QT
 source scripts/release-environment.sh
 
-cmake --preset windows-release -DTALLYWICK_WERROR=ON -DBUILD_TESTING=$tests
-cmake --build build/windows --parallel "$(nproc)"
-cmake --build build/windows --target installer portable
+CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL
+if [[ $preset == windows-release ]]; then
+    cmake --workflow --preset windows-release
+else
+    cmake --preset windows-test
+    cmake --build --preset windows-test
+    cmake --build --preset windows-test-shipped
+fi

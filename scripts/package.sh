@@ -5,7 +5,7 @@
 # tallywick_<version>_<architecture>.deb.sha256. Install it with
 #   sudo apt-get install ./build/package/tallywick_*.deb
 # How it is built (Debian's flags, its name, its stripping, its checksum) is described once,
-# in cmake/DebianPackage.cmake, and configured by the preset debian-package; the build
+# in cmake/DebianPackage.cmake, and made by the workflow preset debian-package; the build
 # environment is scripts/release-environment.sh's. So the same source gives the same package,
 # byte for byte, wherever and whenever it is built (scripts/check-package.sh checks that).
 set -euo pipefail
@@ -14,9 +14,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh package
 source scripts/release-environment.sh
 
-cmake --preset debian-package
-cmake --build build/package --parallel "$(nproc)"
-(cd build/package && cpack -G DEB)
+CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset debian-package
 for file in $(bash scripts/shipped-files.sh build/package); do
     echo "Made: $file ($file.sha256)"
 done

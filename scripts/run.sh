@@ -11,6 +11,6 @@ if [[ $(uname -s) == Linux && -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z $
 fi
 
 bash scripts/install-deps.sh run
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build/release --parallel "$(nproc)"
+cmake --preset run
+cmake --build --preset run --parallel "$(nproc)"
 exec build/release/ui/tallywick "$@"

@@ -10,15 +10,15 @@ jobs=$(nproc)
 
 bash scripts/install-deps.sh test
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYWICK_SANITIZE=ON \
-    -DTALLYWICK_WERROR=ON
-cmake --build build/test --parallel "$jobs"
-ctest --test-dir build/test --output-on-failure --parallel "$jobs"
+# Each configuration is a preset of CMakePresets.json, as an IDE or `cmake --preset` finds it.
+cmake --preset test
+cmake --build --preset test --parallel "$jobs"
+ctest --preset test --parallel "$jobs"
 
 # What the README tells people to build: the release configuration, optimised.
-cmake -S . -B build/test-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYWICK_WERROR=ON
-cmake --build build/test-release --parallel "$jobs"
-ctest --test-dir build/test-release --output-on-failure --parallel "$jobs" -L 'unit|window|package'
+cmake --preset test-release
+cmake --build --preset test-release --parallel "$jobs"
+ctest --preset test-release --parallel "$jobs"
 
 # The Debian package as Debian would check it: built twice and compared, hardened, lintian.
 bash scripts/check-package.sh
