@@ -92,6 +92,9 @@ void TestSpokenText::numbers_data() {
         {"12.", "一二点"},
         {"1-2", "一负二"},
         {"1a", "一a"},
+        {"ｐ", "ｐ"}, // full-width letters that end in the bytes of ０ and ９
+        {"ｙ", "ｙ"},
+        {"1ｐ", "一ｐ"},
         {"abc", "abc"},
         {"", "空"},
     };

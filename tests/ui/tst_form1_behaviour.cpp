@@ -42,6 +42,8 @@ private slots:
     void askingAQuestion();
     void askingDropsTypedTextWithoutGrading();
     void typingSwitchesSubmitOn();
+    void emptiedAnswerBoxHasNothingToUndo_data();
+    void emptiedAnswerBoxHasNothingToUndo();
     void answers_data();
     void answers();
     void answerShowsInTheLogOnScreen();
@@ -63,6 +65,8 @@ private slots:
     void logSaysOnlyWhatItShows();
     void errorMessageClosesWhenThePupilMovesOn_data();
     void errorMessageClosesWhenThePupilMovesOn();
+    void messageAtAnotherControlGivesTheFirstItsWordsBack();
+    void messageAfterNewWordsGivesBackTheNewOnes();
     void countAtItsLimit();
     void totalAboveItsLimit();
     void secondsAtTheirLimitReportedOnce();
@@ -119,6 +123,28 @@ void TestForm1Behaviour::typingSwitchesSubmitOn() {
     QVERIFY(w.submitOn());
     w.click("cmdtj"); // grades the empty text
     QCOMPARE(w.text("lblfalse"), QStringLiteral("1"));
+}
+
+void TestForm1Behaviour::emptiedAnswerBoxHasNothingToUndo_data() {
+    QTest::addColumn<QByteArray>("emptiedBy");
+    QTest::newRow("an answer") << QByteArray("cmdtj");
+    QTest::newRow("a new question") << QByteArray("cmdct");
+    QTest::newRow("清空") << QByteArray("cmdclear");
+}
+
+// Ctrl+Z in the emptied answer box brings back no earlier answer, and leaves 提交 as it was.
+void TestForm1Behaviour::emptiedAnswerBoxHasNothingToUndo() {
+    QFETCH(QByteArray, emptiedBy);
+    Window w;
+    w.ask(7, "+", 3);
+    QTest::keyClicks(w.get("txtinput"), QStringLiteral("10"));
+    w.random.queueQuestion(2, "+", 2);
+    w.click(emptiedBy.constData());
+    const bool submitOn = w.submitOn();
+    w.get("txtinput")->setFocus();
+    QTest::keyClick(w.get("txtinput"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.text("txtinput"), QString());
+    QCOMPARE(w.submitOn(), submitOn);
 }
 
 void TestForm1Behaviour::answers_data() {
@@ -611,6 +637,38 @@ void TestForm1Behaviour::errorMessageClosesWhenThePupilMovesOn() {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // nothing left to close
     QVERIFY(!w.errorShown());
+}
+
+// The message moves from the answer box to 提交: the answer box says its question again.
+void TestForm1Behaviour::messageAtAnotherControlGivesTheFirstItsWordsBack() {
+    Window w;
+    w.ask(7, "+", 3);
+    w.typeAndEnter(fortyDigits());
+    QVERIFY(w.errorShown());
+    QTest::keyClick(w.get("txtinput"), Qt::Key_Tab);
+    QCOMPARE(w.focus(), QStringLiteral("cmdtj"));
+    QTest::keyClick(w.get("cmdtj"), Qt::Key_Space); // the same answer, the same message
+    QVERIFY(w.errorShown());
+    QCOMPARE(w.described("txtinput"), QStringLiteral("题目 七 加 三"));
+    QTest::keyClick(w.get("cmdtj"), Qt::Key_Escape);
+    QCOMPARE(w.described("txtinput"), QStringLiteral("题目 七 加 三"));
+    QVERIFY(w.described("cmdtj") != w.described("txtinput"));
+}
+
+// 清空 gives the answer box new words while its message is open; a second message there
+// gives back those, not the question 清空 took away.
+void TestForm1Behaviour::messageAfterNewWordsGivesBackTheNewOnes() {
+    Window w;
+    w.ask(7, "+", 3);
+    w.typeAndEnter(fortyDigits());
+    QVERIFY(w.errorShown());
+    w.click("cmdclear");
+    QCOMPARE(w.text("txtct"), QString());
+    w.get("txtinput")->setFocus();
+    w.typeAndEnter(fortyDigits());
+    QVERIFY(w.errorShown());
+    QTest::keyClick(w.get("txtinput"), Qt::Key_Escape);
+    QCOMPARE(w.described("txtinput"), QStringLiteral("请输入您的答案"));
 }
 
 void TestForm1Behaviour::countAtItsLimit() {
