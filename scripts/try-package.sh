@@ -10,9 +10,13 @@ cd "$(dirname "$0")/.."
 [[ $(id -u) -eq 0 ]] || { echo "try-package: run as root (it installs and removes a package)" >&2; exit 2; }
 packages=$(bash scripts/shipped-files.sh build/package)
 [[ -n $packages ]] || { echo "try-package: build/package ships nothing; run scripts/package.sh" >&2; exit 1; }
+export DEBIAN_FRONTEND=noninteractive
+# Removed again whatever happens, so that a failed try leaves nothing behind.
+trap 'apt-get purge -y -qq tallywick >/dev/null 2>&1 || true' EXIT
 for package in $packages; do
     (cd "$(dirname "$package")" && sha256sum -c "$(basename "$package").sha256")
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$package" >/dev/null
+    # Even over the same version, so that it is this package's program that starts.
+    apt-get install --reinstall -y -qq "./$package" >/dev/null
     version=$(dpkg-query -W -f='${Version}' tallywick)
     [[ $version == "$(dpkg-deb --field "$package" Version)" ]] ||
         { echo "try-package: installed version $version is not the package's" >&2; exit 1; }
@@ -21,7 +25,7 @@ for package in $packages; do
     QT_QPA_PLATFORM=offscreen timeout 2 $command || status=$?
     [[ $status -eq 124 ]] ||
         { echo "try-package: the installed $command ended with $status instead of running" >&2; exit 1; }
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tallywick >/dev/null
+    apt-get purge -y -qq tallywick >/dev/null
     if dpkg-query -W tallywick >/dev/null 2>&1 || [[ -e /usr/bin/tallywick ]]; then
         echo "try-package: tallywick is still installed after its removal" >&2
         exit 1
