@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Signs a Windows program with the publisher's code-signing certificate, when one is given,
 # and checks the signature:
-#   cmake -DFILE=<program> [-DKEEP=<copy>] -P SignWindows.cmake
+#   cmake -DFILE=<program> [-DKEEP=<copy>] -P <build>/SignWindows.cmake
+# The build folder's copy is this file with the project's home address filled in
+# (cmake/WindowsRelease.cmake), which every signature names.
 # The certificate is given in the environment (the README says what to buy and set up):
 #   TALLYWICK_SIGN_PKCS12          a PKCS#12 file holding the certificate and its key;
 #   or, for a key on a PKCS#11 token (a hardware token or a cloud signing service):
@@ -38,7 +40,7 @@ if(key)
     if(NOT OSSLSIGNCODE)
         message(FATAL_ERROR "Signing needs osslsigncode (Debian: osslsigncode)")
     endif()
-    set(options -h sha256 -n Tallywick -i https://example.org/tallywick)
+    set(options -h sha256 -n Tallywick -i @PROJECT_HOMEPAGE_URL@)
     if(PASSWORD_FILE)
         list(APPEND options -readpass "${PASSWORD_FILE}")
     endif()

@@ -26,7 +26,8 @@ set(TALLYWICK_PORTABLE ${PROJECT_BINARY_DIR}/Tallywick-${PROJECT_VERSION}-portab
 tallywick_ship(shipped/Tallywick/Tallywick.exe shipped/Uninstall.exe
                Tallywick-${PROJECT_VERSION}-setup.exe Tallywick-${PROJECT_VERSION}-portable.zip)
 
-set(sign_script ${CMAKE_CURRENT_LIST_DIR}/SignWindows.cmake)
+set(sign_script ${PROJECT_BINARY_DIR}/SignWindows.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/SignWindows.cmake ${sign_script} @ONLY)
 set(checksums ${CMAKE_CURRENT_LIST_DIR}/WriteChecksums.cmake)
 
 # The folder as it ships: what `cmake --install` puts in place, every program and library

@@ -33,6 +33,7 @@ test_packages=(
     desktop-file-utils appstream # validating the menu entry and the AppStream data
     man-db                     # rendering the manual pages
     shellcheck                 # judging the shell scripts
+    clang-format               # the layout of the C++ sources (.clang-format is for 14)
 )
 windows_packages=(
     cmake ninja-build qt6-base-dev qt6-translations-l10n # Qt's host tools and translations
