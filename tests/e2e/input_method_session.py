@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import checks  # noqa: E402
 from checks import check  # noqa: E402
-from keyboard_session import Machine, Window  # noqa: E402
+from x_session import Machine, Window  # noqa: E402
 from quiz_words import correct_answer  # noqa: E402
 
 TIMEOUT = 10.0

@@ -12,7 +12,8 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from release_fixtures import Project, expect, main  # noqa: E402
+from checks import main  # noqa: E402
+from release_fixtures import Project, expect  # noqa: E402
 
 SCRIPTS = ["check-reproducible.sh", "compare-builds.sh", "shipped-files.sh",
            "release-environment.sh"]
@@ -69,4 +70,4 @@ def run(source):
 
 
 if __name__ == "__main__":
-    sys.exit(main(run, __doc__))
+    sys.exit(main(run, __doc__, {1}))

@@ -14,8 +14,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from checks import check  # noqa: E402
-from release_fixtures import debian_package, expect, main  # noqa: E402
+from checks import check, main  # noqa: E402
+from release_fixtures import debian_package, expect  # noqa: E402
 
 SHIPPED = ["tallywick_1_all.deb", "Tallywick-portable.zip", "Tallywick.exe"]
 
@@ -86,4 +86,4 @@ def run(source):
 
 
 if __name__ == "__main__":
-    sys.exit(main(run, __doc__))
+    sys.exit(main(run, __doc__, {1}))

@@ -13,8 +13,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from checks import check  # noqa: E402
-from release_fixtures import (Project, debian_package, expect, fake_lintian, main,  # noqa: E402
+from checks import check, main  # noqa: E402
+from release_fixtures import (Project, debian_package, expect, fake_lintian,  # noqa: E402
                               program)
 
 CLEAN = "I: tallywick: some-information\n"
@@ -76,4 +76,4 @@ dpkg-deb --root-owner-group --build "$root" build/package/tallywick.deb >/dev/nu
 
 
 if __name__ == "__main__":
-    sys.exit(main(run, __doc__))
+    sys.exit(main(run, __doc__, {1}))

@@ -8,7 +8,7 @@ import shutil
 import subprocess
 import tempfile
 
-from checks import CheckFailed, check
+from checks import check
 
 
 class Project:
@@ -117,15 +117,3 @@ def expect(outcome, code, said_part, what):
     check(got_code == code and said_part in said,
           f"{what}: exit {got_code}, not {code}, or no {said_part!r} in what it said:\n{said}")
 
-
-def main(run, doc):
-    import sys
-    if len(sys.argv) != 2:
-        print(doc, file=sys.stderr)
-        return 2
-    try:
-        run(sys.argv[1])
-    except CheckFailed as failure:
-        print(f"not ok - {failure}", file=sys.stderr)
-        return 1
-    return 0
