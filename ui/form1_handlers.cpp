@@ -95,7 +95,7 @@ void Form1::showQuestion() {
 void Form1::clearQuestion() {
     txtct->setText(QString());
     describe(txtct, QString());
-    describe(txtinput, qs(spokenMessage(txtinput->toolTip().toStdString())));
+    giveWords(txtinput, qs(spokenMessage(txtinput->toolTip().toStdString())));
 }
 
 // Only a box that holds text: Qt reports even an empty box emptied as a text change with a
@@ -109,7 +109,7 @@ void Form1::emptyAnswerBox() {
 // The words first: a screen reader may read them at the focus event. (The control that had
 // the focus is given new words only once it has lost it, so it says nothing more.)
 void Form1::moveFocus(QWidget* control, const QString& spoken) {
-    describe(control, spoken);
+    giveWords(control, spoken);
     control->setFocus();
 }
 
@@ -131,7 +131,7 @@ void Form1::cmdct_Click() {
     showQuestion();
     cmdtj->setEnabled(false);
     moveFocus(txtinput, qs(spokenQuestionPrompt(state_)));
-    describe(cmdct, QString()); // how the last answer went is old news
+    giveWords(cmdct, QString()); // how the last answer went is old news
 }
 
 void Form1::txtinput_Change() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spoken_words.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -36,4 +37,18 @@ void describe(QWidget* control, const QString& spoken) {
     control->setWhatsThis(spoken); // first: the description's change is announced
 #endif
     control->setAccessibleDescription(spoken);
+}
+
+void giveWords(QWidget* control, const QString& spoken) {
+#ifndef Q_OS_WIN
+    // The control's own name, as it was before any words were added to it.
+    static const char* const OwnName = "tallywickOwnName";
+    if (!control->property(OwnName).isValid()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        control->setProperty(OwnName, face ? face->text(QAccessible::Name) : QString());
+    }
+    const QString own = control->property(OwnName).toString();
+    control->setAccessibleName(spoken.isEmpty() ? own : own + QStringLiteral("，") + spoken);
+#endif
+    describe(control, spoken);
 }

@@ -49,8 +49,10 @@ class Quiz:
         check(w.focused_name() == "答案", "Enter on 出题 puts the focus into the answer box")
         check(not w.enabled("提交"), "提交 is off right after a question")
         question = w.box_text("题目")
-        check(w.description("答案") == f"题目 {spoken_question(question)}",
-              f"the answer box says {w.description('答案')!r} for {question}")
+        prompt = f"题目 {spoken_question(question)}"
+        check(w.description("答案") == prompt and w.said_at_focus("答案") == prompt,
+              f"the answer box says {w.description('答案')!r} (and after its name "
+              f"{w.said_at_focus('答案')!r}) for {question}")
         correct = correct_answer(question)
         typed = correct if want_right else str(int(float(correct)) + 1) + "x"
         w.type(typed)
@@ -69,7 +71,9 @@ class Quiz:
                  and w.value_in("答错题数") == spoken_number(str(self.wrong)))
         self.expect_score()
         said = f"{line}，{spoken_score(self.right, self.wrong)}" + (LOG_CLEARED if cleared else "")
-        check(w.description("出题") == said, f"出题 says {w.description('出题')!r}, not {said!r}")
+        check(w.description("出题") == said and w.said_at_focus("出题") == said,
+              f"出题 says {w.description('出题')!r} (and after its name "
+              f"{w.said_at_focus('出题')!r}), not {said!r}")
         # A screen reader hears of the new line, and of the clear, as they happen.
         told = "\n".join(before + [line])
         expected = [("delete", "\n".join(before))] if before else []

@@ -43,13 +43,13 @@ MARK_NAME_SYLLABLE = r"X'Au\d+"
 # The languages Orca may ask for, each written out in UTF-8 (any other would be recoded to
 # Latin-1, Chinese and all): in the C locale, Orca 43 asks for "en" and Orca 48 for "c".
 LANGUAGES = ["zh", "zh-cn", "en", "en-us", "c"]
-# A pupil types an answer in more than this many seconds. Orca 48 keeps what it read of an
-# object for 2 seconds; an answer sent faster is heard with the description it had before.
-PUPIL_PAUSE = 2.5
-# A pupil hears the result out before asking for the next question. Orca, busy, may still be
-# working through the last answer's events: it takes a late caret event of the answer box for
-# the focus arriving there, and then says nothing of the focus event itself (Orca 48).
-LISTEN_PAUSE = 1.0
+# A quick pupil's pace: the answer sent this many seconds after the question is said (typed
+# while hearing it), and the next question asked this many seconds after the result is said.
+# Orca 48 keeps the description it last spoke of a control for up to 2 seconds: at this pace
+# 出题 and the answer box come back sooner, and are heard right only because the program puts
+# their words in their names too (ui/spoken_words.h).
+PUPIL_PAUSE = 0.8
+LISTEN_PAUSE = 0.3
 MAX_QUESTIONS = 60  # a division comes one question in four: 60 without one is not to be met
 
 

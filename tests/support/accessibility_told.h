@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
@@ -58,16 +59,27 @@ private:
             return;
         if (type != QAccessible::Focus && control != QApplication::focusWidget())
             return; // a control without the focus is not read out as it changes
-        QString says = face->text(QAccessible::Description);
+        const QString description = face->text(QAccessible::Description);
+        QString says = description;
 #ifdef Q_OS_WIN
         // Where UI Automation clients other than NVDA look: it must say the same.
         if (const QString help = face->text(QAccessible::Help); help != says)
             says += QStringLiteral(" [help text: %1]").arg(help);
 #endif
-        instance_->told_ << QStringLiteral("%1 %2: %3")
-                                .arg(type == QAccessible::Focus ? QStringLiteral("focus")
-                                                                : QStringLiteral("words"),
-                                     face->text(QAccessible::Name), says);
+        const QString name = face->text(QAccessible::Name);
+        if (type == QAccessible::Focus) {
+            // The name and, unless the name already holds it, the description, as screen
+            // readers say them.
+            const bool held = !description.isEmpty() &&
+                              name.endsWith(QStringLiteral("，") + description) &&
+                              says == description;
+            instance_->told_ << (held ? QStringLiteral("focus %1").arg(name)
+                                      : QStringLiteral("focus %1: %2").arg(name, says));
+        } else {
+            // A change of words at the focused control: what it says now, after its own name.
+            instance_->told_ << QStringLiteral("words %1: %2")
+                                    .arg(name.section(QStringLiteral("，"), 0, 0), says);
+        }
     }
 
     static inline Told* instance_ = nullptr;

@@ -176,11 +176,22 @@ class Window:
         on Debian 12, "button" on 13); the constants do not."""
         return node.getRole() in [getattr(self.pyatspi, "ROLE_" + role) for role in roles]
 
+    @staticmethod
+    def own_name(node):
+        """A control's own name, without the words the program puts after it for a screen
+        reader to say as the focus arrives ("出题，七 加 三，…" is 出题)."""
+        return node.name.split("，", 1)[0]
+
     def find(self, name, role=None):
         for node in self._walk(self.frame):
-            if node.name == name and (role is None or self.has_role(node, role)):
+            if self.own_name(node) == name and (role is None or self.has_role(node, role)):
                 return node
         raise CheckFailed(f"no {role or 'control'} named {name!r}")
+
+    def said_at_focus(self, name):
+        """The words a control's name carries after its own name."""
+        full = self.find(name).name
+        return full[len(name) + 1:] if full.startswith(name + "，") else ""
 
     def value_in(self, frame_caption):
         """The value inside a score frame as a screen reader reads it, after the frame's
@@ -215,7 +226,7 @@ class Window:
     def focused_name(self):
         for node in self._walk(self.frame):
             if node.getState().contains(self.pyatspi.STATE_FOCUSED):
-                return node.name
+                return self.own_name(node)
         return None
 
     def extents(self, node):

@@ -12,6 +12,16 @@
 
 namespace {
 
+// What a control says as the focus arrives, after its own name: on AT-SPI the words follow
+// the name in the name itself; on Windows they are its description (and help text).
+QString atFocus(const char* own, const char* words) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("focus %1: %2").arg(QString::fromUtf8(own), QString::fromUtf8(words));
+#else
+    return QStringLiteral("focus %1，%2").arg(QString::fromUtf8(own), QString::fromUtf8(words));
+#endif
+}
+
 void press(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
 }
@@ -78,16 +88,16 @@ void TestWordsAtTheEvent::saidAsTheFocusArrives_data() {
     QTest::newRow("the first question") << Step(nothing) << Step([](Window& w) {
         w.random.queueQuestion(7, "+", 3);
         press(Qt::Key_Return);
-    }) << QStringList{"focus 答案: 题目 七 加 三"};
+    }) << QStringList{atFocus("答案", "题目 七 加 三")};
     QTest::newRow("a right answer")
         << Step(askSevenPlusThree) << Step(answerRight)
-        << QStringList{
-               "focus 出题: 七 加 三，你的答案 十，对，答对 一 题，答错 零 题，正确率 百分之一百"};
+        << QStringList{atFocus(
+               "出题", "七 加 三，你的答案 十，对，答对 一 题，答错 零 题，正确率 百分之一百")};
     QTest::newRow("a wrong answer, a decimal result")
         << Step([](Window& w) { w.ask(2, "/", 3); })
         << Step([](Window& w) { w.typeAndEnter(QStringLiteral("0.6")); })
-        << QStringList{"focus 出题: 二 除以 三，你的答案 零点六，错，正确结果是 零点六七，"
-                       "答对 零 题，答错 一 题，正确率 百分之零"};
+        << QStringList{atFocus("出题", "二 除以 三，你的答案 零点六，错，正确结果是 零点六七，"
+                                       "答对 零 题，答错 一 题，正确率 百分之零")};
     QTest::newRow("the sixteenth answer")
         << Step([](Window& w) {
                w.ask(1, "+", 1);
@@ -95,14 +105,14 @@ void TestWordsAtTheEvent::saidAsTheFocusArrives_data() {
                w.state().wrongCount = 5;
            })
         << Step(answerRight)
-        << QStringList{"focus 出题: 一 加 一，你的答案 二，对，答对 十一 题，答错 五 题，"
-                       "正确率 百分之六十八点八，记录已清空"};
+        << QStringList{atFocus("出题", "一 加 一，你的答案 二，对，答对 十一 题，答错 五 题，"
+                                       "正确率 百分之六十八点八，记录已清空")};
     QTest::newRow("清空") << Step([](Window& w) {
         w.ask(1, "+", 1);
         w.typeAndEnter(QStringLiteral("2"));
         w.get("cmdclear")->setFocus();
     }) << Step([](Window&) { press(Qt::Key_Space); })
-                          << QStringList{"focus 出题: 记录已清空"};
+                          << QStringList{atFocus("出题", "记录已清空")};
     QTest::newRow("40 digits, then Esc")
         << Step(askSevenPlusThree) << Step([](Window& w) {
                tooLarge(w);
