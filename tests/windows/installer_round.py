@@ -104,6 +104,13 @@ def xdotool(*args):
     return done.stdout
 
 
+def visible_tallywick():
+    """The X window of a Tallywick shown on the screen, if there is one."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tallywick$"],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
 class Window:
     def __init__(self, process):
         self.process = process
@@ -119,9 +126,7 @@ class Window:
     def _find(self):
         check(self.process is None or self.process.poll() is None,
               f"Tallywick.exe ended at start with {self.process and self.process.returncode}")
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tallywick$"],
-                               capture_output=True, text=True).stdout.split()
-        return found[0] if found else None
+        return visible_tallywick()
 
     def pixels(self, area):
         """The pixels of an area of the window, as rows of (r, g, b)."""
@@ -250,8 +255,11 @@ def run(installer, portable, shots):
     check(not os.path.exists(unix_path(INSTALL_DIR)), "on Windows 7 something was installed")
     step("on Windows 7 the installer refuses, with exit code 3, installing nothing")
 
-    # A silent install, as an administrator would roll it out.
+    # A silent install, as an administrator would roll it out: it starts no Tallywick (the
+    # finish page's "run" box is on only where the page is shown).
     check(install(installer) == 0, "the silent install failed")
+    time.sleep(2.0)
+    check(not visible_tallywick(), "the silent install started Tallywick")
     folder = unix_path(INSTALL_DIR)
     for name in INSTALLED:
         check(os.path.isfile(os.path.join(folder, *name.split("\\"))), f"{name} not installed")
