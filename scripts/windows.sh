@@ -13,9 +13,19 @@
 #   4. what ships built again from a copy of the source in another folder, which must give
 #      the same bytes (scripts/check-reproducible.sh windows);
 #   5. both builds signed with a throwaway certificate: every program verifies, and the
-#      signed files are the same in both (tests/windows/signing_round.py).
+#      signed files are the same in both (tests/windows/signing_round.py); the files are
+#      left unsigned. A release is signed afterwards with scripts/build-windows.sh --no-tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The signing round signs with its own throwaway certificate and leaves the files unsigned:
+# with a publisher's certificate set, what this leaves would look signed and not be.
+if compgen -e | grep -q '^TALLYWICK_SIGN_'; then
+    echo "windows.sh: the Windows command tests signing with a throwaway certificate and leaves" \
+         "the files unsigned; run it without the TALLYWICK_SIGN_ variables, then sign what ships" \
+         "with: bash scripts/build-windows.sh --no-tests (README, Making a release)" >&2
+    exit 2
+fi
 
 bash scripts/build-windows.sh
 bash tests/windows/wine_session.sh build/windows/wineprefix \
