@@ -58,6 +58,12 @@ case $qt_version in
     # database, which does not compile without DirectWrite 3.
     qt_options+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
     ;;
+6.8.*)
+    # Qt 6.8 compiles its sources in batches (a unity build: about 420 compile commands in
+    # place of 1,090), and leaves out the Direct2D platform plugin, which compiles the Windows
+    # platform plugin's sources a second time and is never shipped.
+    qt_options+=(-DQT_UNITY_BUILD=ON -DFEATURE_direct2d1_1=OFF)
+    ;;
 esac
 
 compiler_version=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
@@ -110,7 +116,7 @@ if [[ ! -d $source_dir ]]; then
     rm -rf "$work/fetch"
 fi
 
-echo "Qt for Windows: configuring and building (about 25 minutes for Qt 6.4, 35 to 45 for Qt 6.8, on 2 cores)" >&2
+echo "Qt for Windows: configuring and building (about 25 minutes for Qt 6.4, 12 for Qt 6.8, on 2 cores)" >&2
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr \

@@ -3,7 +3,7 @@
 # Installs what is missing, builds Tallywick for 64-bit Windows with its installer, and
 # tests both under Wine:
 #   1. Qt for Windows, built once from Debian's own Qt source into ~/.cache/tallywick
-#      (scripts/build-qt-windows.sh; 25 to 45 minutes the first time, nothing after);
+#      (scripts/build-qt-windows.sh; 12 to 25 minutes the first time, nothing after);
 #   2. Tallywick.exe, the tests, the installer build/windows/Tallywick-<version>-setup.exe
 #      and the portable copy build/windows/Tallywick-<version>-portable.zip, each with its
 #      SHA-256 beside it (scripts/build-windows.sh);
