@@ -2,7 +2,7 @@
 # The Debian package, described once: the flags it is built with, what it holds and needs,
 # its file's name, how its program is stripped, and its checksum. In a build configured with
 # the preset debian-package (scripts/package.sh), `cpack -G DEB` makes
-# tallywick_<version>_<architecture>.deb and tallywick_<version>_<architecture>.deb.sha256.
+# tallywick_<version>~deb<release>_<architecture>.deb and its .sha256 beside it.
 include(ShippedFiles)
 
 # Built as Debian builds its packages, with the preset debian-package: Debian's flags for

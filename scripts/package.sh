@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and makes the Debian package in build/package, as Debian builds its
-# own packages: tallywick_<version>_<architecture>.deb, with its SHA-256 beside it in
-# tallywick_<version>_<architecture>.deb.sha256. Install it with
+# own packages: tallywick_<version>~deb<release>_<architecture>.deb, with its SHA-256 beside
+# it in the same name with .sha256 added. Install it with
 #   sudo apt-get install ./build/package/tallywick_*.deb
 # How it is built (Debian's flags, its name, its stripping, its checksum) is described once,
 # in cmake/DebianPackage.cmake, and made by the workflow preset debian-package; the build

@@ -3,8 +3,8 @@
 # Installs the Debian package that scripts/package.sh made in build/package with apt, as a
 # user installs a downloaded one, starts the installed program from its menu entry's command
 # and checks it is still running two seconds later, then removes the package and checks
-# nothing of it is left. CI runs it in a brand-new Debian 13; as root, on a machine whose
-# own Tallywick package it may replace.
+# nothing of it is left. CI runs it on Debian 12 and in a brand-new Debian 13; as root, and
+# on a machine with a Tallywick package of its own installed, it replaces and removes that.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ $(id -u) -eq 0 ]] || { echo "try-package: run as root (it installs and removes a package)" >&2; exit 2; }
